@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Ref.h"
+
+using Action = std::function<void()>;
+
+/// An event whose listeners are called in the order they connected, each for as long as its owner lives.
+template <class... Args>
+class Signal {
+ public:
+  void Connect(Owner owner, std::function<void(Args...)> listener) {
+    std::erase_if(_slots, [](const auto& slot) { return !slot->owner; });
+    _slots.push_back(std::make_shared<Slot>(Slot{std::move(owner), std::move(listener)}));
+  }
+
+  void Disconnect(const Owner& owner) {
+    for (const auto& slot : _slots) {
+      if (slot->owner == owner) slot->owner = nullptr;
+    }
+  }
+
+  void Clear() {
+    for (const auto& slot : std::exchange(_slots, {})) slot->owner = nullptr;
+  }
+
+  /// Listeners that connect meanwhile hear the next one. A listener may destroy the signal.
+  void Emit(Args... args) const {
+    for (const auto slots = _slots; const auto& slot : slots) {
+      if (slot->owner) slot->listener(args...);
+    }
+  }
+
+  bool empty() const {
+    for (const auto& slot : _slots) {
+      if (slot->owner) return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Slot {
+    Owner owner;
+    std::function<void(Args...)> listener;
+  };
+
+  std::vector<std::shared_ptr<Slot>> _slots;
+};
+
+/// Calls an action that may be absent.
+template <class... Params, class... Args>
+void Invoke(const std::function<void(Params...)>& action, Args&&... args) {
+  if (action) action(std::forward<Args>(args)...);
+}

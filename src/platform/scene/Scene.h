@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/device/DrawList.h"
+#include "platform/scene/Node.h"
+
+/// The tree of nodes, and the steps of a frame that go over its components.
+class Scene {
+ public:
+  explicit Scene(Vec2 canvasSize);
+
+  /// As large as the canvas, with the world's origin at its centre. The game lives under it.
+  Node& root() { return *_root; }
+  /// Above the game: what the platform itself shows, such as a sponsor card.
+  Node& overlay() { return *_overlay; }
+  /// The parent of both.
+  Node& top() { return *_top; }
+
+  /// The shown nodes with a tag, in drawing order.
+  std::vector<Ref<Node>> FindTagged(std::string_view tag);
+
+  /// Notes that the picture must be laid out and drawn again.
+  void Invalidate() { _layoutStale = _pictureStale = true; }
+
+ private:
+  friend class App;
+  friend class Component;
+  friend class Node;
+
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void SendFocus(bool focused);
+  void RunDestruction();
+  void RunLayout();
+  const DrawList& Draw();
+  void Clear();
+  template <class F>
+  void ForEachRunning(F hook);
+
+  std::unique_ptr<Node> _top;
+  Node* _root;
+  Node* _overlay;
+  /// In order of creation.
+  std::vector<Ref<Component>> _components;
+  std::vector<Ref<Component>> _unstarted;
+  std::vector<Ref<Node>> _doomedNodes;
+  std::vector<Ref<Component>> _doomedComponents;
+  bool _layoutStale = true;
+  bool _pictureStale = true;
+  DrawList _drawList;
+};
