@@ -1,0 +1,5 @@
+#include "platform/online/Online.h"
+
+#include "platform/scene/App.h"
+
+Online& online() { return *app().device().online; }
