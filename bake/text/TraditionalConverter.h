@@ -17,6 +17,8 @@ namespace bake {
 /// fixes.
 class TraditionalConverter {
  public:
+  static constexpr const char* kFile = "text/traditional.yaml";
+
   explicit TraditionalConverter(const ContentFolder& content);
 
   std::string Convert(std::string_view simplified) const;
