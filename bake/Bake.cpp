@@ -64,7 +64,8 @@ void CompileTextFiles(Project& project) {
 /// Copies a file as it is, having checked that it parses if it is JSON.
 void CopyFile(Project& project, const std::string& file) {
   std::string bytes = project.content.Read(file);
-  if (file.ends_with(".json") && !nlohmann::json::accept(bytes)) project.diagnostics.Error({file}, "not valid JSON");
+  if (file.ends_with(".json") && !nlohmann::json::accept(bytes))
+    project.diagnostics.Error({file}, "not valid JSON");
   project.distribution.AddFile(file, Blob(std::move(bytes)));
 }
 
@@ -76,7 +77,8 @@ void CompileOnline(Project& project) {
     } else if (!file.ends_with(".svg")) {
       CopyFile(project, file);
     } else if (const auto svg = SvgFile::Load(project.content, file, project.diagnostics)) {
-      project.distribution.AddFile(stem + ".png", Sprite::FromSvg(project.art.Inline(*svg), kInterfacePixelsPerUnit).image);
+      project.distribution.AddFile(stem + ".png",
+                                   Sprite::FromSvg(project.art.Inline(*svg), kInterfacePixelsPerUnit).image);
     }
   }
 }
@@ -97,7 +99,8 @@ void Compile(Project& project) {
 
 void AddFonts(Distribution& distribution) {
   const std::filesystem::path folder = "/usr/share/fonts/opentype/noto";
-  for (const std::string name : {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", "NotoSerifCJK-Bold.ttc"}) {
+  for (const std::string name :
+       {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", "NotoSerifCJK-Bold.ttc"}) {
     distribution.AddCopy("package/fonts/" + name, folder / name);
   }
   distribution.AddCopy("package/fonts/LICENSE.txt", "/usr/share/doc/fonts-noto-cjk/copyright");

@@ -51,11 +51,13 @@ void BakeAll(bake::Project& project, const Options& options) {
 
   const int bundles = project.distribution.Write(options.out, project.jobs);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  fmt::print("bake: {} jobs run, {} bundles written, {:.1f} s\n", project.jobs.JobsRun(), bundles, elapsed.count());
+  fmt::print("bake: {} jobs run, {} bundles written, {:.1f} s\n", project.jobs.JobsRun(), bundles,
+             elapsed.count());
 }
 
 int Run(const Options& options) {
-  if (!std::filesystem::is_directory(options.content)) throw std::runtime_error("no folder " + options.content);
+  if (!std::filesystem::is_directory(options.content))
+    throw std::runtime_error("no folder " + options.content);
   bake::Project project(options.content, options.cache);
   try {
     BakeAll(project, options);
@@ -66,7 +68,8 @@ int Run(const Options& options) {
   const auto errors = project.diagnostics.Report();
   for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
   if (errors.empty()) return EXIT_SUCCESS;
-  fmt::print(stderr, "bake: {} {} in {}\n", errors.size(), errors.size() == 1 ? "error" : "errors", options.content);
+  fmt::print(stderr, "bake: {} {} in {}\n", errors.size(), errors.size() == 1 ? "error" : "errors",
+             options.content);
   return EXIT_FAILURE;
 }
 

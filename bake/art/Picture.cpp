@@ -22,11 +22,13 @@ Picture Picture::FromPng(std::string_view bytes) {
     rest.remove_prefix(rest.copy(reinterpret_cast<char*>(out), length));
     return CAIRO_STATUS_SUCCESS;
   };
-  const decltype(_surface) decoded(cairo_image_surface_create_from_png_stream(read, &bytes), cairo_surface_destroy);
+  const decltype(_surface) decoded(cairo_image_surface_create_from_png_stream(read, &bytes),
+                                   cairo_surface_destroy);
   if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("not a PNG");
 
   // An opaque file decodes to another pixel format; painting it brings it to ours.
-  Picture picture(cairo_image_surface_get_width(decoded.get()), cairo_image_surface_get_height(decoded.get()));
+  Picture picture(cairo_image_surface_get_width(decoded.get()),
+                  cairo_image_surface_get_height(decoded.get()));
   const Painter painter = picture.Paint();
   cairo_set_source_surface(painter.get(), decoded.get(), 0, 0);
   cairo_paint(painter.get());

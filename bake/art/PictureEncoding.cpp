@@ -51,7 +51,8 @@ std::vector<Rgba> StraightPixels(const Picture& picture) {
       const int reach = alpha == 0 ? 1 : 0;
       ColourMean mean;
       for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v) {
-        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u) mean.Add(pixels[v * width + u]);
+        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u)
+          mean.Add(pixels[v * width + u]);
       }
       result.push_back(mean.WithAlpha(alpha));
     }

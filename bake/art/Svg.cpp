@@ -20,8 +20,9 @@ Picture Svg::Render(const Box& window, int pixelWidth, int pixelHeight) const {
   cairo_translate(painter.get(), -window.x, -window.y);
 
   GError* error = nullptr;
-  const auto handle = Owned(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error), g_object_unref);
+  const auto handle =
+      Owned(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+            g_object_unref);
   const RsvgRectangle viewport{0, 0, width, height};
   if (!handle || !rsvg_handle_render_document(handle.get(), painter.get(), &viewport, &error)) {
     throw ContentError(where, Owned(error, g_error_free)->message);

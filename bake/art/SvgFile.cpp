@@ -13,7 +13,8 @@ std::string ToString(const xmlChar* text) { return text ? reinterpret_cast<const
 SvgElement ReadTag(xmlNode* node, const std::string& file) {
   SvgElement element{.name = ToString(node->name), .where = {file, static_cast<int>(xmlGetLineNo(node))}};
   for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
-    element.attributes[ToString(attribute->name)] = attribute->children ? ToString(attribute->children->content) : "";
+    element.attributes[ToString(attribute->name)] =
+        attribute->children ? ToString(attribute->children->content) : "";
   }
   return element;
 }
@@ -58,8 +59,9 @@ std::optional<SvgFile> SvgFile::Load(const ContentFolder& content, const std::st
   const auto parser = Owned(xmlNewParserCtxt(), xmlFreeParserCtxt);
   parser->_private = &error;
   parser->sax->serror = KeepFirstError;
-  const auto document = Owned(
-      xmlCtxtReadMemory(parser.get(), text.data(), text.size(), nullptr, "UTF-8", XML_PARSE_NONET), xmlFreeDoc);
+  const auto document =
+      Owned(xmlCtxtReadMemory(parser.get(), text.data(), text.size(), nullptr, "UTF-8", XML_PARSE_NONET),
+            xmlFreeDoc);
   if (error || !document) {
     diagnostics.Error({file, error ? error->where.line : 0}, error ? error->what() : "not an SVG file");
     return std::nullopt;

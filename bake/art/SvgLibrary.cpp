@@ -28,7 +28,8 @@ std::vector<Mention> FindMentions(std::string_view markup) {
   for (size_t at = 0; at < markup.size(); ++at) {
     const std::string_view before = markup.substr(0, at);
     if (markup[at] == '#') {
-      if (before.ends_with("url(") || before.ends_with("href=\"") || before.ends_with("href='")) add(at + 1, false);
+      if (before.ends_with("url(") || before.ends_with("href=\"") || before.ends_with("href='"))
+        add(at + 1, false);
     } else if (markup[at] == '"' || markup[at] == '\'') {
       if (before.ends_with(" id=") || before.ends_with("\nid=")) add(at + 1, true);
     } else if (markup[at] == '!' && markup.substr(at).starts_with("!--") && before.ends_with('<')) {
@@ -72,8 +73,10 @@ struct SvgLibrary::Definition {
     const std::string id = element.Id();
     // Ids inside a drawing (its clip paths, say) are its own affair and must not meet another drawing's.
     linkedMarkup = PrefixIds(element.markup, mentions, [&](const Mention& mention) {
-      if (!own.contains(mention.id)) uses.emplace_back(mention.id, Locate(element.where, element.markup, mention));
-      return own.contains(mention.id) && mention.id != id ? fmt::format("{}{}.", kPrefix, id) : std::string(kPrefix);
+      if (!own.contains(mention.id))
+        uses.emplace_back(mention.id, Locate(element.where, element.markup, mention));
+      return own.contains(mention.id) && mention.id != id ? fmt::format("{}{}.", kPrefix, id)
+                                                          : std::string(kPrefix);
     });
   }
 
@@ -102,7 +105,8 @@ void SvgLibrary::Add(const std::string& file, bool overrides) {
     if (id.empty()) continue;
     const SvgElement* earlier = Find(id);
     if (earlier && (!overrides || earlier->where.file == file)) {
-      _diagnostics->Error(element.where, fmt::format("duplicate id '{}' (also at {})", id, earlier->where.ToString()));
+      _diagnostics->Error(element.where,
+                          fmt::format("duplicate id '{}' (also at {})", id, earlier->where.ToString()));
     } else {
       _definitions[id] = std::make_shared<const Definition>(std::move(element));
     }

@@ -17,7 +17,8 @@ bool JobRunner::Run(std::string_view activity, const std::vector<Blob>& blobs) {
   std::vector<Blob> pending;
   std::set<std::string_view> seen;
   for (const Blob& blob : blobs) {
-    if (blob._source->make && seen.insert(blob.Key()).second && !exists(CacheFile(blob))) pending.push_back(blob);
+    if (blob._source->make && seen.insert(blob.Key()).second && !exists(CacheFile(blob)))
+      pending.push_back(blob);
   }
 
   ProgressLine progress(std::string(activity), pending.size());
@@ -66,7 +67,8 @@ std::mutex& JobRunner::MutexFor(const Blob& blob) {
 
 void ParallelFor(size_t count, const std::function<void(size_t)>& body) {
   std::atomic<size_t> next = 0;
-  std::vector<std::future<void>> workers(std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency())));
+  std::vector<std::future<void>> workers(
+      std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency())));
   for (auto& worker : workers) {
     worker = std::async(std::launch::async, [&] {
       for (size_t index = next++; index < count; index = next++) body(index);

@@ -15,9 +15,11 @@ std::string RunProgram(const std::vector<std::string>& arguments) {
 
   GError* error = nullptr;
   GBytes* output = nullptr;
-  const auto process = Owned(g_subprocess_newv(argv.data(), G_SUBPROCESS_FLAGS_STDOUT_PIPE, &error), g_object_unref);
-  const bool succeeded = process && g_subprocess_communicate(process.get(), nullptr, nullptr, &output, nullptr, &error) &&
-                         g_subprocess_wait_check(process.get(), nullptr, &error);
+  const auto process =
+      Owned(g_subprocess_newv(argv.data(), G_SUBPROCESS_FLAGS_STDOUT_PIPE, &error), g_object_unref);
+  const bool succeeded =
+      process && g_subprocess_communicate(process.get(), nullptr, nullptr, &output, nullptr, &error) &&
+      g_subprocess_wait_check(process.get(), nullptr, &error);
   const auto bytes = Owned(output, g_bytes_unref);
   if (!succeeded) throw std::runtime_error(arguments.front() + ": " + Owned(error, g_error_free)->message);
 

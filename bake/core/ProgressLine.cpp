@@ -23,7 +23,8 @@ void ProgressLine::Advance() {
   ++_done;
   if (Clock::now() - _lastShown < (_onTerminal ? 100ms : 10s)) return;
   _lastShown = Clock::now();
-  const std::string line = fmt::format("bake: {} {}/{} ({}%)", _activity, _done, _total, _done * 100 / _total);
+  const std::string line =
+      fmt::format("bake: {} {}/{} ({}%)", _activity, _done, _total, _done * 100 / _total);
   std::fputs((_onTerminal ? kClearLine + line : line + "\n").c_str(), stderr);
 }
 

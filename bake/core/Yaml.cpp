@@ -1,9 +1,8 @@
 #include "bake/core/Yaml.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
-
 #include <nlohmann/json.hpp>
+#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <climits>
@@ -34,7 +33,8 @@ class Yaml::Builder {
   Yaml Build(const YAML::Node& node, std::string key, int line, int depth) const {
     // An alias may point at its own parent.
     if (depth > kMaxDepth) throw YAML::Exception(node.Mark(), "nested too deeply");
-    Data data{.kind = Data::Null, .key = std::move(key), .where = {_file, line}, .diagnostics = &_diagnostics};
+    Data data{
+        .kind = Data::Null, .key = std::move(key), .where = {_file, line}, .diagnostics = &_diagnostics};
     if (node.IsScalar()) {
       data.kind = Data::Scalar;
       data.text = node.Scalar();
@@ -139,7 +139,9 @@ const std::vector<Yaml>& Yaml::Entries() const {
   return IsMap() ? _data->children : kNone;
 }
 
-std::vector<Yaml> Yaml::OneOrMany() const { return IsScalar() || IsMap() ? std::vector<Yaml>(1, *this) : Items(); }
+std::vector<Yaml> Yaml::OneOrMany() const {
+  return IsScalar() || IsMap() ? std::vector<Yaml>(1, *this) : Items();
+}
 
 void Yaml::AllowKeys(std::initializer_list<std::string_view> keys) const {
   for (const Yaml& entry : Entries()) {

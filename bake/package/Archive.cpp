@@ -36,7 +36,8 @@ void Archive::Write(JobRunner& jobs) const {
   auto zip = Owned(zip_open(_file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
   const auto check = [&](bool succeeded) {
     if (succeeded) return;
-    throw std::runtime_error("cannot write " + _file.string() + (zip ? ": " + std::string(zip_strerror(zip.get())) : ""));
+    throw std::runtime_error("cannot write " + _file.string() +
+                             (zip ? ": " + std::string(zip_strerror(zip.get())) : ""));
   };
   check(zip != nullptr);
 

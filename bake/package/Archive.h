@@ -8,7 +8,8 @@
 
 namespace bake {
 
-/// A bundle's zip file. Its comment is a fingerprint of its entries, so a current one is known without making them.
+/// A bundle's zip file. Its comment is a fingerprint of its entries, so a current one is known without making
+/// them.
 class Archive {
  public:
   Archive(std::filesystem::path file, std::map<std::string, Blob> entries);

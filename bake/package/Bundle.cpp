@@ -18,7 +18,9 @@ void Bundle::AddSound(const std::string& path, const Blob& mp3) { Add(path, ".mp
 
 void Bundle::AddText(const std::string& path, std::string text) { Add(path, ".txt", Blob(std::move(text))); }
 
-void Bundle::AddJson(const std::string& path, const nlohmann::json& value) { Add(path, ".json", Blob(value.dump())); }
+void Bundle::AddJson(const std::string& path, const nlohmann::json& value) {
+  Add(path, ".json", Blob(value.dump()));
+}
 
 void Bundle::Add(const std::string& path, std::string_view extension, const Blob& blob) {
   const auto [entry, added] = _entries.emplace(path + std::string(extension), blob);
@@ -31,7 +33,8 @@ void Bundle::Add(const std::string& path, std::string_view extension, const Blob
 std::map<std::string, Blob> Bundle::Entries() const {
   auto index = nlohmann::json::object();
   for (const auto& [path, sprite] : _sprites) {
-    index[path] = {{"file", path + std::string(Extension(sprite.format))}, {"size", {sprite.width, sprite.height}}};
+    index[path] = {{"file", path + std::string(Extension(sprite.format))},
+                   {"size", {sprite.width, sprite.height}}};
     if (sprite.border) index[path]["border"] = *sprite.border;
   }
   auto entries = _entries;

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 const fs::path kBundleFolder = "package/assets/Android";
 const fs::path kPackFolder = "online/packs";
 
-fs::path PackFile(const fs::path& folder, const std::string& name) { return folder / kPackFolder / (name + ".zip"); }
+fs::path PackFile(const fs::path& folder, const std::string& name) {
+  return folder / kPackFolder / (name + ".zip");
+}
 
 std::string PackIndex(const fs::path& folder, const std::map<std::string, Bundle>& packs) {
   auto index = nlohmann::json::object();
@@ -29,7 +31,8 @@ std::string PackIndex(const fs::path& folder, const std::map<std::string, Bundle
 }
 
 void CopyIfChanged(const fs::path& source, const fs::path& target) {
-  if (exists(target) && file_size(target) == file_size(source) && last_write_time(target) == last_write_time(source)) {
+  if (exists(target) && file_size(target) == file_size(source) &&
+      last_write_time(target) == last_write_time(source)) {
     return;
   }
   WriteFile(target, ReadFile(source));
@@ -46,7 +49,9 @@ void RemoveAllBut(const std::set<fs::path>& kept, const fs::path& folder) {
 
 }  // namespace
 
-void Distribution::AddFile(const std::string& path, Blob blob) { _files.insert_or_assign(path, std::move(blob)); }
+void Distribution::AddFile(const std::string& path, Blob blob) {
+  _files.insert_or_assign(path, std::move(blob));
+}
 
 void Distribution::AddCopy(const std::string& path, fs::path source) { _copies[path] = std::move(source); }
 

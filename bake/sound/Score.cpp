@@ -20,9 +20,11 @@ constexpr double kBeatTolerance = 0.02;
 std::optional<int> ParseKey(std::string_view name) {
   constexpr std::string_view kSemitones = "C.D.EF.G.A.B";
   std::optional<double> key = ParseNumber(name);
-  if (const size_t semitone = kSemitones.find(name.front()); !key && name.size() > 1 && semitone != name.npos) {
+  if (const size_t semitone = kSemitones.find(name.front());
+      !key && name.size() > 1 && semitone != name.npos) {
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
-    if (const auto octave = ParseNumber(name.substr(accidental == 0 ? 1 : 2))) key = 12 * (*octave + 1) + semitone + accidental;
+    if (const auto octave = ParseNumber(name.substr(accidental == 0 ? 1 : 2)))
+      key = 12 * (*octave + 1) + semitone + accidental;
   }
   return key && *key >= 0 && *key <= 127 ? std::optional(static_cast<int>(*key)) : std::nullopt;
 }
@@ -72,7 +74,8 @@ class TrackReader {
         if (!ReadChord(word)) line.Error(fmt::format("cannot read the note '{}'", word));
       } else if (const double over = std::remainder(beat, kBeatsPerBar); std::abs(over) > kBeatTolerance) {
         beat -= over;
-        line.Error(fmt::format("bar {:.0f} is {:.3g} beats too {}", beat / kBeatsPerBar, std::abs(over), over > 0 ? "long" : "short"));
+        line.Error(fmt::format("bar {:.0f} is {:.3g} beats too {}", beat / kBeatsPerBar, std::abs(over),
+                               over > 0 ? "long" : "short"));
       }
     }
   }
@@ -118,20 +121,25 @@ class TrackReader {
 Score Score::Read(const Yaml& yaml) {
   yaml.AllowKeys({"tempo", "swing", "loop", "loudness", "tracks"});
   const Pulse pulse{yaml["tempo"].NumberIn(20, 600, 120), yaml["swing"].NumberIn(0.5, 0.75, 0.5)};
-  Score score{.loops = yaml["loop"].Bool(), .loudnessDb = yaml["loudness"].NumberIn(-50, -12, -22), .where = yaml.Where()};
+  Score score{.loops = yaml["loop"].Bool(),
+              .loudnessDb = yaml["loudness"].NumberIn(-50, -12, -22),
+              .where = yaml.Where()};
   const Yaml tracks = yaml["tracks"];
-  if (tracks.Size() == 0 || tracks.Size() > kMaxTracks) tracks.Error(fmt::format("a score has 1 to {} tracks", kMaxTracks));
+  if (tracks.Size() == 0 || tracks.Size() > kMaxTracks)
+    tracks.Error(fmt::format("a score has 1 to {} tracks", kMaxTracks));
 
   for (const Yaml& track : tracks.Items()) {
-    track.AllowKeys({"program", "drums", "volume", "pan", "reverb", "roll", "loose", "hold", "repeat", "notes"});
+    track.AllowKeys(
+        {"program", "drums", "volume", "pan", "reverb", "roll", "loose", "hold", "repeat", "notes"});
     TrackReader reader(track, pulse, score.tracks.size());
     const double length = pulse.Seconds(reader.beat);
     if (score.loops && !score.tracks.empty() && std::abs(length - score.length) > kBeatTolerance) {
       track.Error("the tracks of a loop must be equally long");
     }
     score.length = std::max(score.length, length);
-    score.tracks.push_back({track["program"].IntIn(0, 127), track["drums"].Bool(), track["volume"].IntIn(0, 127, 100),
-                            track["pan"].IntIn(-63, 63, 0), track["reverb"].IntIn(0, 127, 40), std::move(reader.notes)});
+    score.tracks.push_back({track["program"].IntIn(0, 127), track["drums"].Bool(),
+                            track["volume"].IntIn(0, 127, 100), track["pan"].IntIn(-63, 63, 0),
+                            track["reverb"].IntIn(0, 127, 40), std::move(reader.notes)});
   }
   return score;
 }

@@ -59,7 +59,8 @@ Waveform Play(const Score& score) {
 
   for (int channel = 0; channel < std::ssize(score.tracks); ++channel) {
     const Score::Track& track = score.tracks[channel];
-    if (fluid_synth_program_select(synth.get(), channel, font, track.drums ? kDrumBank : 0, track.program) != FLUID_OK) {
+    if (fluid_synth_program_select(synth.get(), channel, font, track.drums ? kDrumBank : 0, track.program) !=
+        FLUID_OK) {
       throw std::runtime_error("there is no program " + std::to_string(track.program));
     }
     fluid_synth_cc(synth.get(), channel, kVolumeControl, track.volume);
@@ -85,7 +86,8 @@ Waveform Play(const Score& score) {
 
 void WrapAround(Waveform& wave, size_t frames) {
   const size_t length = frames * wave.channels;
-  for (size_t index = length; index < wave.samples.size(); ++index) wave.samples[index % length] += wave.samples[index];
+  for (size_t index = length; index < wave.samples.size(); ++index)
+    wave.samples[index % length] += wave.samples[index];
   wave.samples.resize(length);
 }
 
@@ -94,8 +96,14 @@ void WrapAround(Waveform& wave, size_t frames) {
 Blob Score::Record() const {
   Recipe recipe("score 1", length, loops, loudnessDb);
   for (const Track& track : tracks) {
-    recipe.Add("track").Add(track.program).Add(track.drums).Add(track.volume).Add(track.pan).Add(track.reverb);
-    for (const Note& note : track.notes) recipe.Add(note.start).Add(note.end).Add(note.key).Add(note.velocity);
+    recipe.Add("track")
+        .Add(track.program)
+        .Add(track.drums)
+        .Add(track.volume)
+        .Add(track.pan)
+        .Add(track.reverb);
+    for (const Note& note : track.notes)
+      recipe.Add(note.start).Add(note.end).Add(note.key).Add(note.velocity);
   }
   return {recipe, where, [score = *this] {
             if (FrameAt(score.length) == 0) throw std::runtime_error("the score has no notes");

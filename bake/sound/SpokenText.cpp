@@ -18,11 +18,12 @@ constexpr std::string_view kCommas[] = {",", "，", "、"};
 
 /// What the synthesisers would skip, stumble over or read out by name.
 constexpr std::pair<std::string_view, std::string_view> kEnglishSpellings[] = {
-    {"’", "'"}, {"‘", "'"}, {"“", ""}, {"”", ""}, {"\"", ""}, {"…", ", "}, {"...", ", "}, {"—", ", "},
-    {"–", " "}, {"é", "e"}, {"è", "e"}, {"ï", "i"}, {"*", ""}, {"\n", " "}};
+    {"’", "'"},  {"‘", "'"}, {"“", ""},  {"”", ""},  {"\"", ""}, {"…", ", "}, {"...", ", "},
+    {"—", ", "}, {"–", " "}, {"é", "e"}, {"è", "e"}, {"ï", "i"}, {"*", ""},   {"\n", " "}};
 constexpr std::pair<std::string_view, std::string_view> kMandarinSpellings[] = {
-    {"……", "，"}, {"…", "，"}, {"——", "，"}, {"—", "，"}, {"“", ""}, {"”", ""}, {"‘", ""}, {"’", ""}, {"「", ""},
-    {"」", ""}, {"《", ""}, {"》", ""}, {"（", "，"}, {"）", "，"}, {"·", ""}, {"*", ""}, {"\n", "，"}};
+    {"……", "，"}, {"…", "，"},  {"——", "，"}, {"—", "，"}, {"“", ""},   {"”", ""},
+    {"‘", ""},    {"’", ""},    {"「", ""},   {"」", ""},  {"《", ""},  {"》", ""},
+    {"（", "，"}, {"）", "，"}, {"·", ""},    {"*", ""},   {"\n", "，"}};
 
 std::string WithoutTags(std::string_view line) {
   std::string text;
@@ -38,18 +39,21 @@ std::string WithoutTags(std::string_view line) {
 
 /// Where the name is spoken to, it just goes; where the sentence needs it, the player's title stands in.
 std::string WithoutPlayerName(std::string text, SpokenLanguage language) {
-  const auto isWord = [](const char* character) { return character && g_unichar_isalnum(g_utf8_get_char(character)); };
+  const auto isWord = [](const char* character) {
+    return character && g_unichar_isalnum(g_utf8_get_char(character));
+  };
   for (size_t at = text.find(kPlayerName); at != text.npos; at = text.find(kPlayerName)) {
     std::string before = text.substr(0, at);
     const std::string after = text.substr(at + kPlayerName.size());
     const std::string next = after.substr(std::min(after.find_first_not_of(' '), after.size()));
     const std::string previous = before.substr(0, before.find_last_not_of(' ') + 1);
     const bool english = language == SpokenLanguage::English;
-    const bool titled = english ? std::ranges::any_of(std::array{"etective", "nspector", "fficer"},
-                                                      [&](const char* title) { return previous.ends_with(title); })
-                                : std::ranges::any_of(std::array{"侦探", "探长", "警官", "探员"}, [&](const char* title) {
-                                    return next.starts_with(title) || previous.ends_with(title);
-                                  });
+    const bool titled =
+        english ? std::ranges::any_of(std::array{"etective", "nspector", "fficer"},
+                                      [&](const char* title) { return previous.ends_with(title); })
+                : std::ranges::any_of(std::array{"侦探", "探长", "警官", "探员"}, [&](const char* title) {
+                    return next.starts_with(title) || previous.ends_with(title);
+                  });
     const bool needed = isWord(next.c_str()) || next.starts_with('\'') ||
                         isWord(g_utf8_find_prev_char(previous.c_str(), previous.c_str() + previous.size()));
     if (titled) {
@@ -64,11 +68,13 @@ std::string WithoutPlayerName(std::string text, SpokenLanguage language) {
 
 /// The mark of `marks` that `text` begins with, or nothing.
 std::string_view LeadingMark(std::string_view text, std::span<const std::string_view> marks) {
-  const auto found = std::ranges::find_if(marks, [&](std::string_view mark) { return text.starts_with(mark); });
+  const auto found =
+      std::ranges::find_if(marks, [&](std::string_view mark) { return text.starts_with(mark); });
   return found != marks.end() ? *found : "";
 }
 
-/// Keeps one mark of each run of punctuation (its first stop, or else a comma), and none before the first word.
+/// Keeps one mark of each run of punctuation (its first stop, or else a comma), and none before the first
+/// word.
 std::string WithTidyPunctuation(std::string_view text) {
   std::string result;
   std::string_view stop, comma;
@@ -99,7 +105,8 @@ std::string WithTidyPunctuation(std::string_view text) {
 std::string SpokenText(std::string_view line, SpokenLanguage language) {
   using Spellings = std::span<const std::pair<std::string_view, std::string_view>>;
   std::string text = WithoutTags(line);
-  for (const auto& [written, spoken] : language == SpokenLanguage::English ? Spellings(kEnglishSpellings) : Spellings(kMandarinSpellings)) {
+  for (const auto& [written, spoken] :
+       language == SpokenLanguage::English ? Spellings(kEnglishSpellings) : Spellings(kMandarinSpellings)) {
     text = ReplaceAll(std::move(text), written, spoken);
   }
   return WithTidyPunctuation(WithoutPlayerName(std::move(text), language));

@@ -33,8 +33,10 @@ Take EnglishTake(const Voice& voice, const std::string& text) {
     /// Evens out the voices' natural paces.
     double stretch;
   };
-  static constexpr Timbre kFemale[] = {{"slt", 178, 1, 1}, {"slt", 190, 1.07, 1}, {"slt", 172, 0.93, 1}, {"awb", 172, 1.17, 1}};
-  static constexpr Timbre kMale[] = {{"rms", 0, 1, 0.92}, {"awb", 122, 1, 1}, {"kal16", 100, 1, 1.05}, {"awb", 108, 0.91, 1}};
+  static constexpr Timbre kFemale[] = {
+      {"slt", 178, 1, 1}, {"slt", 190, 1.07, 1}, {"slt", 172, 0.93, 1}, {"awb", 172, 1.17, 1}};
+  static constexpr Timbre kMale[] = {
+      {"rms", 0, 1, 0.92}, {"awb", 122, 1, 1}, {"kal16", 100, 1, 1.05}, {"awb", 108, 0.91, 1}};
   const Timbre& timbre = (voice.female ? kFemale : kMale)[voice.timbre];
 
   const double playback = timbre.playback * std::pow(timbre.pitch > 0 ? 1.015 : 1.04, voice.pitch);
@@ -54,10 +56,11 @@ Take MandarinTake(const Voice& voice, const std::string& text) {
   static constexpr const char* kMale[] = {"m3", "m2", "m7", "m1"};
   constexpr int kMiddlePitch = 50, kPitchStep = 7, kWordsPerMinute = 185;
   // Plain "cmn" would spell the hanzi out in pinyin and then read that as English.
-  return {{"espeak-ng", "-v", fmt::format("cmn-latn-pinyin+{}", (voice.female ? kFemale : kMale)[voice.timbre]),
-           "-p", std::to_string(kMiddlePitch + kPitchStep * voice.pitch),
-           "-s", std::to_string(std::lround(kWordsPerMinute * Tempo(voice))),
-           "-a", "60", "-b", "1", "--stdout", "--", text}};
+  return {{"espeak-ng", "-v",
+           fmt::format("cmn-latn-pinyin+{}", (voice.female ? kFemale : kMale)[voice.timbre]), "-p",
+           std::to_string(kMiddlePitch + kPitchStep * voice.pitch), "-s",
+           std::to_string(std::lround(kWordsPerMinute * Tempo(voice))), "-a", "60", "-b", "1", "--stdout",
+           "--", text}};
 }
 
 std::string Encode(Waveform wave) {
@@ -72,16 +75,21 @@ Voice Voice::Read(const Yaml& yaml) {
   yaml.AllowKeys({"gender", "pitch", "speed", "timbre"});
   const Yaml gender = yaml["gender"];
   const std::string name = gender.String();
-  if (gender.IsScalar() && name != "female" && name != "male") gender.Error("'gender' must be female or male");
-  return {name == "female", yaml["pitch"].IntIn(-3, 3, 0), yaml["speed"].IntIn(-3, 3, 0), yaml["timbre"].IntIn(0, 3, 0)};
+  if (gender.IsScalar() && name != "female" && name != "male")
+    gender.Error("'gender' must be female or male");
+  return {name == "female", yaml["pitch"].IntIn(-3, 3, 0), yaml["speed"].IntIn(-3, 3, 0),
+          yaml["timbre"].IntIn(0, 3, 0)};
 }
 
 Blob Voice::Speak(std::string_view line, SpokenLanguage language, const Location& where) const {
   const std::string text = SpokenText(line, language);
   if (text.empty()) {
-    return {Recipe("silence 1"), where, [] { return Encode({kMp3Rate, 1, std::vector<float>(kMp3Rate / 5)}); }};
+    return {Recipe("silence 1"), where, [] {
+              return Encode({kMp3Rate, 1, std::vector<float>(kMp3Rate / 5)});
+            }};
   }
-  const Take take = language == SpokenLanguage::English ? EnglishTake(*this, text) : MandarinTake(*this, text);
+  const Take take =
+      language == SpokenLanguage::English ? EnglishTake(*this, text) : MandarinTake(*this, text);
   Recipe recipe("voice 1", take.playback);
   for (const std::string& argument : take.command) recipe.Add(argument);
   return {recipe, where, [take] {

@@ -23,7 +23,8 @@ double Amplitude(double decibels) { return std::pow(10, decibels / 20); }
 
 uint32_t LittleEndian(std::string_view bytes, size_t offset, size_t length) {
   uint32_t value = 0;
-  for (size_t index = 0; index < length; ++index) value |= uint32_t{static_cast<uint8_t>(bytes.at(offset + index))} << 8 * index;
+  for (size_t index = 0; index < length; ++index)
+    value |= uint32_t{static_cast<uint8_t>(bytes.at(offset + index))} << 8 * index;
   return value;
 }
 
@@ -35,7 +36,8 @@ Waveform Waveform::FromWav(std::string_view bytes) {
       LittleEndian(bytes, format + 22, 2) != 16 || LittleEndian(bytes, format + 10, 2) == 0) {
     throw std::runtime_error("not a 16-bit WAV");
   }
-  Waveform wave{static_cast<int>(LittleEndian(bytes, format + 12, 4)), static_cast<int>(LittleEndian(bytes, format + 10, 2))};
+  Waveform wave{static_cast<int>(LittleEndian(bytes, format + 12, 4)),
+                static_cast<int>(LittleEndian(bytes, format + 10, 2))};
   for (size_t at = data + 8; at + 1 < bytes.size(); at += 2) {
     wave.samples.push_back(static_cast<int16_t>(LittleEndian(bytes, at, 2)) / 32768.f);
   }
@@ -53,7 +55,8 @@ void Waveform::Trim(double belowPeakDb) {
   const auto audible = [&](float sample) { return std::abs(sample) > threshold; };
   if (std::ranges::none_of(samples, audible)) return;
   const size_t first = (std::ranges::find_if(samples, audible) - samples.begin()) / channels;
-  const size_t last = (samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible) - 1) / channels;
+  const size_t last =
+      (samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible) - 1) / channels;
   const size_t begin = first - std::min<size_t>(first, kLeadInSeconds * rate);
   const size_t end = std::min<size_t>(Frames(), last + 1 + kLeadOutSeconds * rate);
 
@@ -62,7 +65,8 @@ void Waveform::Trim(double belowPeakDb) {
     float gain = 1;
     if (frame < first) gain = static_cast<float>(frame - begin) / (first - begin);
     if (frame > last) gain = static_cast<float>(end - 1 - frame) / (end - 1 - last);
-    for (int channel = 0; channel < channels; ++channel) kept.push_back(samples[frame * channels + channel] * gain);
+    for (int channel = 0; channel < channels; ++channel)
+      kept.push_back(samples[frame * channels + channel] * gain);
   }
   samples = std::move(kept);
 }
@@ -76,7 +80,8 @@ void Waveform::Level(double loudnessDb) {
     loudest = std::max(loudest, energy);
   }
   if (loudest == 0) return;
-  const double gain = std::min(Amplitude(loudnessDb) / std::sqrt(loudest / window), Amplitude(kCeilingDb) / Peak());
+  const double gain =
+      std::min(Amplitude(loudnessDb) / std::sqrt(loudest / window), Amplitude(kCeilingDb) / Peak());
   for (float& sample : samples) sample *= gain;
 }
 
@@ -97,9 +102,10 @@ std::string Waveform::EncodeMp3(int outputRate, int quality) const {
   constexpr size_t kEncoderSlack = 16384;
   std::vector<unsigned char> mp3(2 * Frames() + kEncoderSlack);
   const int frames = static_cast<int>(Frames()), capacity = static_cast<int>(mp3.size());
-  const int body = channels == 1
-          ? lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), frames, mp3.data(), capacity)
-          : lame_encode_buffer_interleaved_ieee_float(lame.get(), samples.data(), frames, mp3.data(), capacity);
+  const int body = channels == 1 ? lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(),
+                                                                 frames, mp3.data(), capacity)
+                                 : lame_encode_buffer_interleaved_ieee_float(lame.get(), samples.data(),
+                                                                             frames, mp3.data(), capacity);
   const int tail = body < 0 ? body : lame_encode_flush(lame.get(), mp3.data() + body, capacity - body);
   if (tail < 0) throw std::runtime_error("MP3 encoding failed");
   lame_get_lametag_frame(lame.get(), mp3.data(), mp3.size());

@@ -23,7 +23,8 @@ struct Waveform {
   /// Brings the loudest stretch of 0.4 s to `loudnessDb` (RMS), or as near as leaves room under full scale.
   void Level(double loudnessDb);
 
-  /// Variable bit rate, `quality` from 0 (best) to 9. The header gives the exact length, so a loop has no gap.
+  /// Variable bit rate, `quality` from 0 (best) to 9. The header gives the exact length, so a loop has no
+  /// gap.
   std::string EncodeMp3(int outputRate, int quality) const;
 };
 

@@ -3,7 +3,8 @@
 namespace bake {
 
 Text Text::Read(const Yaml& yaml) {
-  if (yaml.IsList() && yaml.Size() == 2) return {yaml[size_t{0}].String(), yaml[1].String(), "", yaml.Where()};
+  if (yaml.IsList() && yaml.Size() == 2)
+    return {yaml[size_t{0}].String(), yaml[1].String(), "", yaml.Where()};
   if (yaml.IsMap()) {
     yaml.AllowKeys({"en", "zh", "tw"});
     return {yaml["en"].String(""), yaml["zh"].String(""), yaml["tw"].String(""), yaml.Where()};

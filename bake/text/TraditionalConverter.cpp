@@ -20,7 +20,8 @@ std::string TraditionalConverter::Convert(std::string_view simplified) const {
   std::string result;
   std::string pending;
   while (!simplified.empty()) {
-    const auto fixed = std::ranges::find_if(_phrases, [&](const auto& phrase) { return simplified.starts_with(phrase.first); });
+    const auto fixed = std::ranges::find_if(
+        _phrases, [&](const auto& phrase) { return simplified.starts_with(phrase.first); });
     if (fixed == _phrases.end()) {
       pending += simplified.front();
       simplified.remove_prefix(1);

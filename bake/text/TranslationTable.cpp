@@ -1,7 +1,6 @@
 #include "bake/text/TranslationTable.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include <set>

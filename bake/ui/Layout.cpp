@@ -1,7 +1,6 @@
 #include "bake/ui/Layout.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,7 +12,8 @@ namespace {
 using Pair = std::array<double, 2>;
 
 constexpr Pair kCentre = {0.5, 0.5};
-constexpr std::string_view kKeys[] = {"fill", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rotation"};
+constexpr std::string_view kKeys[] = {"fill", "anchor", "anchorMin", "anchorMax", "pivot",
+                                      "pos",  "size",   "scale",     "rotation"};
 constexpr std::pair<std::string_view, Pair> kNamedAnchors[] = {
     {"top-left", {0, 1}},    {"top", {0.5, 1}},    {"top-right", {1, 1}},
     {"left", {0, 0.5}},      {"center", kCentre},  {"right", {1, 0.5}},
@@ -25,7 +25,9 @@ Pair ReadPair(const Yaml& yaml) {
   return {};
 }
 
-Pair ReadNumberOrPair(const Yaml& yaml) { return yaml.IsNumber() ? Pair{yaml.Number(), yaml.Number()} : ReadPair(yaml); }
+Pair ReadNumberOrPair(const Yaml& yaml) {
+  return yaml.IsNumber() ? Pair{yaml.Number(), yaml.Number()} : ReadPair(yaml);
+}
 
 Pair ReadAnchor(const Yaml& yaml) {
   if (!yaml.IsScalar()) return ReadPair(yaml);
@@ -49,7 +51,9 @@ Span Stretched(double lowInset, double highInset, double pivot) {
 Span Attached(const Yaml& low, const Yaml& high, const Yaml& extent, const Yaml& offset, double pivot) {
   Span span;
   if (low && high) {
-    if (extent) extent.Error(fmt::format("'{}' cannot go with both '{}' and '{}'", extent.Key(), low.Key(), high.Key()));
+    if (extent)
+      extent.Error(
+          fmt::format("'{}' cannot go with both '{}' and '{}'", extent.Key(), low.Key(), high.Key()));
     span = Stretched(low.Number(), high.Number(), pivot);
   } else if (const double size = extent.Number(); low) {
     span = {0, 0, low.Number() + pivot * size, size};
@@ -71,7 +75,8 @@ void Layout::Merge(const Yaml& node) {
   if (node["anchor"]) _anchorMin = _anchorMax = {};
   if (node["anchor"] || node["anchorMin"] || node["anchorMax"]) _fill = {};
 
-  Yaml* const values[] = {&_fill, &_anchor, &_anchorMin, &_anchorMax, &_pivot, &_pos, &_size, &_scale, &_rotation};
+  Yaml* const values[] = {&_fill, &_anchor, &_anchorMin, &_anchorMax, &_pivot,
+                          &_pos,  &_size,   &_scale,     &_rotation};
   static_assert(std::size(values) == std::size(kKeys));
   for (size_t index = 0; index < std::size(kKeys); ++index) {
     if (const Yaml value = node[kKeys[index]]) *values[index] = value;
@@ -91,7 +96,9 @@ void Layout::WriteTo(nlohmann::json& node) const {
 
 void Layout::WriteFill(nlohmann::json& node) const {
   for (const Yaml* value : {&_anchor, &_anchorMin, &_anchorMax, &_pos, &_size}) {
-    if (*value) value->Error(fmt::format("'{}' cannot go with the 'fill' at {}", value->Key(), _fill.Where().ToString()));
+    if (*value)
+      value->Error(
+          fmt::format("'{}' cannot go with the 'fill' at {}", value->Key(), _fill.Where().ToString()));
   }
   const Pair pivot = _pivot ? ReadPair(_pivot) : kCentre;
   Span x, y;

@@ -1,7 +1,6 @@
 #include "bake/ui/TemplateLibrary.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -37,7 +36,8 @@ TemplateLibrary::TemplateLibrary(const ContentFolder& content) {
       AddStyles(yaml);
     } else if (const Yaml configs = yaml["configs"]) {
       yaml.AllowKeys({"configs"});
-      for (const Yaml& config : configs.Entries()) _configs.emplace(AssetPath(file, "ui") + "/" + config.Key(), config);
+      for (const Yaml& config : configs.Entries())
+        _configs.emplace(AssetPath(file, "ui") + "/" + config.Key(), config);
     } else {
       _templates.emplace(AssetPath(file, "ui"), yaml);
     }
@@ -47,7 +47,8 @@ TemplateLibrary::TemplateLibrary(const ContentFolder& content) {
 void TemplateLibrary::AddStyles(const Yaml& styles) {
   for (const Yaml& style : styles.Entries()) {
     if (const auto [earlier, added] = _styles.emplace(style.Key(), style); !added) {
-      style.Error(fmt::format("duplicate style '{}' (also at {})", style.Key(), earlier->second.Where().ToString()));
+      style.Error(
+          fmt::format("duplicate style '{}' (also at {})", style.Key(), earlier->second.Where().ToString()));
     }
   }
 }

@@ -23,7 +23,8 @@ class TemplateLibrary {
   /// The baked form of a template that is here, such as "Kit/Dialog".
   nlohmann::json Flatten(const std::string& path) const;
 
-  /// Adds every template and configuration, and reports the art, sounds and texts they name that are not there.
+  /// Adds every template and configuration, and reports the art, sounds and texts they name that are not
+  /// there.
   void WriteTo(Bundle& resources, const TranslationTable& texts) const;
 
  private:

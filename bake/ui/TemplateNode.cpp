@@ -36,7 +36,8 @@ void TemplateNode::MergeComponent(const Yaml& component) {
   }
   if (own == components.end()) own = components.insert(own, {component.Key()});
   for (const Yaml& field : component.Entries()) {
-    if (field.Key() == "type") field.Error("a component's field cannot be called 'type', which names its class");
+    if (field.Key() == "type")
+      field.Error("a component's field cannot be called 'type', which names its class");
     std::erase_if(own->fields, [&](const Yaml& inherited) { return inherited.Key() == field.Key(); });
     if (!field.IsNull()) own->fields.push_back(field);
   }

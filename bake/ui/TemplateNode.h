@@ -25,7 +25,8 @@ struct TemplateNode {
   /// A null component or field removes the inherited one.
   void MergeComponent(const Yaml& component);
 
-  /// The nearest descendant that a `with` entry names, by name or by "parent/name"; reports if there is not just one.
+  /// The nearest descendant that a `with` entry names, by name or by "parent/name"; reports if there is not
+  /// just one.
   TemplateNode* FindDescendant(const Yaml& entry);
 };
 
