@@ -58,6 +58,8 @@ Tween MoveAnchorMax(Node& node, float seconds);
 /// The size delta.
 Tween Resize(Node& node, float seconds);
 Tween Scale(Node& node, float seconds);
+Tween ScaleX(Node& node, float seconds);
+Tween ScaleY(Node& node, float seconds);
 /// In degrees, the long way if the numbers say so.
 Tween Rotate(Node& node, float seconds);
 Tween Tilt(Node& node, float seconds);

@@ -11,7 +11,7 @@
 class Archive;
 
 /// Assets under their paths, each loaded at first use and kept until the bundle goes.
-class Bundle final : public Object, private Resolver {
+class Bundle final : public Object, public Resolver {
  public:
   using Translations = std::map<std::string, std::string, std::less<>>;
 
@@ -40,7 +40,7 @@ class Bundle final : public Object, private Resolver {
  private:
   Asset* TryLoad(std::string_view path);
   Asset* LoadAsset(const std::string& path);
-  std::unique_ptr<Asset> ReadMedia(const std::string& path) const;
+  std::unique_ptr<Asset> ReadMedia(const std::string& path);
   Asset& ReadConfig(const std::string& path, const Json& data);
   Asset& Keep(const std::string& path, std::unique_ptr<Asset> asset);
 

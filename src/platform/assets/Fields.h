@@ -178,7 +178,7 @@ void ReadUnsaid(T& field, std::string_view name, Resolver& resolver) {
   if constexpr (Reference<T>) {
     using Target = std::remove_pointer_t<decltype(field.get())>;
     if constexpr (!std::is_base_of_v<Asset, Target>) {
-      field = static_cast<Target*>(resolver.FindInScene(name, CastTo<Target>));
+      field = static_cast<Target*>(resolver.FindInScene("./" + std::string(name), CastTo<Target>));
       if (!field && !std::is_same_v<T, OptionalRef<Target>>) ThrowMismatch(name, typeid(Target));
     }
   }

@@ -8,25 +8,9 @@
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Placement.h"
 
-/// Where a node lies within its parent. Anchors and pivot are fractions of the parent's and its own size.
-struct Placement {
-  Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f};
-  /// The pivot's offset from its place between the anchors.
-  Vec2 position{0};
-  /// Added to the span of the anchors.
-  Vec2 sizeDelta{100};
-  Vec2 scale{1};
-  /// Degrees anticlockwise.
-  float rotation = 0;
-  /// Degrees about the horizontal axis; at 90 the node is seen edge-on.
-  float tilt = 0;
-
-  /// The node's rectangle around its pivot.
-  Rect RectIn(const Rect& parent) const;
-  Vec2 AnchorPointIn(const Rect& parent) const;
-  Affine ToParent(const Rect& parent) const;
-};
+class Scene;
 
 /// A rectangle in the scene. It owns its children, drawn over it in order, and its components.
 class Node final : public Object {
@@ -143,6 +127,8 @@ class Node final : public Object {
   Rect rect() const;
   Vec2 size() const { return rect().size(); }
   void SetSize(Vec2 size);
+  /// Its width or its height alone.
+  void SetLength(Axis axis, float length);
   /// The pivot in the parent's space.
   Vec2 localPosition() const;
   void SetLocalPosition(Vec2 position);
@@ -165,13 +151,18 @@ class Node final : public Object {
   friend class NodeBuilder;
 
   Component& Attach(std::unique_ptr<Component> component);
-  static void Create(Component& component) { component.Create(); }
+  static void Create(Component& component) {
+    component.Create();
+    component.RefreshShown();
+  }
+  std::vector<Ref<Component>> ComponentsBelow() const;
   std::unique_ptr<Node> Detach();
   void RefreshShown();
   Rect ParentRect() const;
   template <class T>
   void Change(T& field, T value);
 
+  Scene* _scene = nullptr;
   Node* _parent = nullptr;
   std::vector<std::unique_ptr<Node>> _children;
   std::vector<std::unique_ptr<Component>> _components;

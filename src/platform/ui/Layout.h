@@ -2,9 +2,6 @@
 
 #include "platform/scene/Node.h"
 
-enum class Axis { Horizontal, Vertical };
-ENUM_NAMES(Axis, Horizontal, Vertical)
-
 /// Start is the left or the top.
 enum class StackAlign { Start, Center, End };
 ENUM_NAMES(StackAlign, Start, Center, End)

@@ -1,0 +1,11 @@
+#include "platform/ui/Mask.h"
+
+#include "platform/ui/Painter.h"
+
+REGISTER_TYPE(Mask);
+
+void Mask::OnPreparePaint(Painter& painter) const { painter.ClipToRect(); }
+
+Component::Touch Mask::TestTouch(Vec2 point) const {
+  return node().rect().Contains(point) ? Touch::Ignores : Touch::KeepsOut;
+}
