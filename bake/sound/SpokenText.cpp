@@ -1,3 +1,5 @@
+#include "bake/sound/SpokenText.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <span>
 
 #include "bake/core/Strings.h"
-#include "bake/sound/Voice.h"
 
 namespace bake {
 namespace {

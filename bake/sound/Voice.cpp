@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bake/core/Process.h"
+#include "bake/sound/SpokenText.h"
 #include "bake/sound/Waveform.h"
 
 namespace bake {
@@ -54,13 +55,13 @@ Take EnglishTake(const Voice& voice, const std::string& text) {
 Take MandarinTake(const Voice& voice, const std::string& text) {
   static constexpr const char* kFemale[] = {"f2", "f3", "f1", "f4"};
   static constexpr const char* kMale[] = {"m3", "m2", "m7", "m1"};
-  constexpr int kMiddlePitch = 50, kPitchStep = 7, kWordsPerMinute = 185;
+  constexpr int kMiddlePitch = 58, kPitchStep = 7, kWordsPerMinute = 200;
   // Plain "cmn" would spell the hanzi out in pinyin and then read that as English.
   return {{"espeak-ng", "-v",
            fmt::format("cmn-latn-pinyin+{}", (voice.female ? kFemale : kMale)[voice.timbre]), "-p",
            std::to_string(kMiddlePitch + kPitchStep * voice.pitch), "-s",
            std::to_string(std::lround(kWordsPerMinute * Tempo(voice))), "-a", "60", "-b", "1", "--stdout",
-           "--", text}};
+           "--", RespellMandarin(text)}};
 }
 
 std::string Encode(Waveform wave) {

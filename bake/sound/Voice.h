@@ -5,10 +5,9 @@
 
 #include "bake/core/Blob.h"
 #include "bake/core/Yaml.h"
+#include "bake/sound/SpokenText.h"
 
 namespace bake {
-
-enum class SpokenLanguage { English, Mandarin };
 
 /// How one person sounds, the same in every line.
 struct Voice {
@@ -23,8 +22,5 @@ struct Voice {
   /// The MP3 of a dialogue line, given as it is shown (tags and `{PlayerName}` included).
   Blob Speak(std::string_view line, SpokenLanguage language, const Location& where) const;
 };
-
-/// What is said aloud of a line: no tags, and the sentence closed up where the player's name stood.
-std::string SpokenText(std::string_view line, SpokenLanguage language);
 
 }  // namespace bake
