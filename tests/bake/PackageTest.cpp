@@ -16,23 +16,28 @@ using testing::StartsWith;
 class PackageTest : public Workshop {
  protected:
   void Draw(const std::string& file, std::string_view markup) const {
-    Write(file, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">{}</svg>)", markup));
+    Write(file,
+          fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">{}</svg>)", markup));
   }
 
   void DrawProps(std::string_view cupColour) const {
     Draw("art/props/kitchen.svg", fmt::format(R"svg(<defs>
         <linearGradient id="glaze"><stop stop-color="{}"/></linearGradient>
         <g id="cup"><rect width="4" height="4" fill="url(#glaze)"/></g>
-        <g id="pan" class="p"><rect width="2" height="4"/></g></defs>)svg", cupColour));
+        <g id="pan" class="p"><rect width="2" height="4"/></g></defs>)svg",
+                                              cupColour));
   }
 
-  uint32_t FirstPixel(const std::string& sprite) const { return Picture::FromPng(Entry(sprite + ".png")).Pixels()[0]; }
+  uint32_t FirstPixel(const std::string& sprite) const {
+    return Picture::FromPng(Entry(sprite + ".png")).Pixels()[0];
+  }
 };
 
 TEST_F(PackageTest, LibraryDrawingsKeepTheirOwnPaintAndTheStylesheet) {
   DrawProps("#f00");
   Write("art/style.css", ".p{fill:#00f}");
-  Draw("art/UI/cup.svg", R"(<linearGradient id="glaze"><stop stop-color="#0f0"/></linearGradient><use href="#cup"/>)");
+  Draw("art/UI/cup.svg",
+       R"(<linearGradient id="glaze"><stop stop-color="#0f0"/></linearGradient><use href="#cup"/>)");
   Draw("art/UI/pan.svg", R"(<!-- not <use href="#wok"/> --><use href="#pan"/>)");
   ASSERT_THAT(Bake().errors, IsEmpty());
   EXPECT_EQ(FirstPixel("UI/cup"), 0xffff0000);
@@ -57,8 +62,9 @@ TEST_F(PackageTest, FaultyDrawingsAreReportedAtTheirLines) {
   Draw("art/props/more.svg", "<defs>\n<g id=\"cup\"/></defs>");
   Draw("art/UI/a.svg", "\n\n<use href=\"#wok\"/>");
   Draw("art/UI/b.svg", "\n<g><rect></g>");
-  EXPECT_THAT(Bake().errors, ElementsAre("art/UI/a.svg:3: unknown reference '#wok'", StartsWith("art/UI/b.svg:2: "),
-                                         "art/props/more.svg:2: duplicate id 'cup' (also at art/props/kitchen.svg:3)"));
+  EXPECT_THAT(Bake().errors,
+              ElementsAre("art/UI/a.svg:3: unknown reference '#wok'", StartsWith("art/UI/b.svg:2: "),
+                          "art/props/more.svg:2: duplicate id 'cup' (also at art/props/kitchen.svg:3)"));
 }
 
 TEST_F(PackageTest, ABakeRedoesOnlyWhatChanged) {
@@ -103,7 +109,8 @@ TEST_F(PackageTest, PacksAreIndexedAndBundlesListed) {
 
 TEST_F(PackageTest, AFailingJobIsReportedAndNothingIsWritten) {
   Project project(content, cache);
-  const Blob failing(Recipe("failing"), {"story.yaml", 9}, []() -> std::string { throw std::runtime_error("hoarse"); });
+  const Blob failing(Recipe("failing"), {"story.yaml", 9},
+                     []() -> std::string { throw std::runtime_error("hoarse"); });
   project.distribution.Pack("voices").AddSound("line", failing);
   project.distribution.Write(dist, project.jobs);
   EXPECT_THAT(project.diagnostics.Report(), ElementsAre("story.yaml:9: hoarse"));

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "bake/Project.h"
 #include "bake/sound/Score.h"
 #include "bake/sound/Voice.h"
@@ -39,7 +38,9 @@ TEST_F(SoundTest, LinesAreSpokenWithoutTagsOrThePlayersName) {
 TEST_F(SoundTest, BothSynthesisersSpeakEvenALineThatLooksLikeAnOption) {
   Project project(content, cache);
   for (const auto language : {SpokenLanguage::English, SpokenLanguage::Mandarin}) {
-    const auto size = [&](const char* line) { return project.jobs.Read(Voice().Speak(line, language, {})).size(); };
+    const auto size = [&](const char* line) {
+      return project.jobs.Read(Voice().Speak(line, language, {})).size();
+    };
     EXPECT_GT(size("--help 12345"), 3 * size("…"));
   }
 }
@@ -47,14 +48,16 @@ TEST_F(SoundTest, BothSynthesisersSpeakEvenALineThatLooksLikeAnOption) {
 TEST_F(SoundTest, NotesKeepTheirLengthAndVelocityAndOffBeatsSwing) {
   Diagnostics diagnostics;
   const Score score = Score::Read(Yaml::Parse(
-      "{tempo: 60, swing: 0.75, tracks: [{program: 0, hold: 1, notes: 'C4:1/2@50 F#4 r:1 Bb3+42:2@90 |'}]}", "", diagnostics));
+      "{tempo: 60, swing: 0.75, tracks: [{program: 0, hold: 1, notes: 'C4:1/2@50 F#4 r:1 Bb3+42:2@90 |'}]}",
+      "", diagnostics));
   EXPECT_THAT(diagnostics.Report(), IsEmpty());
   EXPECT_THAT(score.tracks.at(0).notes, ElementsAre(FieldsAre(0, 0.75, 60, 50), FieldsAre(0.75, 1, 66, 50),
                                                     FieldsAre(2, 4, 58, 90), FieldsAre(2, 4, 42, 90)));
 }
 
 TEST_F(SoundTest, AWrongNoteOrBarIsReportedAtItsLine) {
-  Write("audio/tune.yaml", "tracks:\n  - program: 0\n    notes:\n      - C4:4 | H4 |\n      - C4:3.5 | C4:4 |");
+  Write("audio/tune.yaml",
+        "tracks:\n  - program: 0\n    notes:\n      - C4:4 | H4 |\n      - C4:3.5 | C4:4 |");
   EXPECT_THAT(Bake().errors, ElementsAre("audio/tune.yaml:4: cannot read the note 'H4'",
                                          "audio/tune.yaml:5: bar 3 is 0.5 beats too short"));
 }

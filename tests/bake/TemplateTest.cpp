@@ -14,7 +14,8 @@ using TemplateTest = Workshop;
 
 TEST_F(TemplateTest, OwnKeysWinOverStylesWhichWinOverTheUsedTemplate) {
   Write("ui/styles/palette.yaml", "ink: '#1c1620'");
-  Write("ui/styles/text.yaml", "small: {Label: {size: 24, color: $ink}}\nloud: {style: small, Label: {bold: true}}");
+  Write("ui/styles/text.yaml",
+        "small: {Label: {size: 24, color: $ink}}\nloud: {style: small, Label: {bold: true}}");
   Write("ui/Kit/Dialog.yaml", R"(size: [600, 400]
 Label: {size: 40, wrap: true, align: Left}
 Image: {}
@@ -66,7 +67,9 @@ TEST_F(TemplateTest, ShorthandsPlaceTheNodeInItsParent) {
     const json node = Json("Node");
     std::array<double, 4> edges;
     for (const int axis : {0, 1}) {
-      const auto get = [&](const char* key, double fallback) { return node.contains(key) ? node[key][axis].get<double>() : fallback; };
+      const auto get = [&](const char* key, double fallback) {
+        return node.contains(key) ? node[key][axis].get<double>() : fallback;
+      };
       const double parent = axis == 0 ? 1000 : 500, size = get("size", 100), pivot = get("pivot", 0.5);
       edges[axis] = get("anchorMin", 0.5) * parent + get("pos", 0) - pivot * size;
       edges[axis + 2] = get("anchorMax", 0.5) * parent + get("pos", 0) + (1 - pivot) * size;
@@ -76,9 +79,11 @@ TEST_F(TemplateTest, ShorthandsPlaceTheNodeInItsParent) {
 }
 
 TEST_F(TemplateTest, ConfigurationsAreBakedUnderTheirFile) {
-  Write("ui/Panels.yaml", "configs:\n  Home: {type: PanelConfig, prefab: Prefabs/Home, order: [1, 2.5], modal: true}");
+  Write("ui/Panels.yaml",
+        "configs:\n  Home: {type: PanelConfig, prefab: Prefabs/Home, order: [1, 2.5], modal: true}");
   ASSERT_THAT(Bake().errors, IsEmpty());
-  EXPECT_EQ(Entry("Panels/Home.json"), R"({"modal":true,"order":[1,2.5],"prefab":"Prefabs/Home","type":"PanelConfig"})");
+  EXPECT_EQ(Entry("Panels/Home.json"),
+            R"({"modal":true,"order":[1,2.5],"prefab":"Prefabs/Home","type":"PanelConfig"})");
 }
 
 TEST_F(TemplateTest, EveryFaultIsReportedOnceAtItsLine) {
@@ -100,22 +105,20 @@ TEST_F(TemplateTest, EveryFaultIsReportedOnceAtItsLine) {
   - {Toast: }
 )");
   Write("ui/Heir.yaml", "use: Faults");
-  EXPECT_THAT(Bake().errors,
-              ElementsAre("ui/A.yaml:2: the template 'B' ends up using itself",
-                          "ui/B.yaml:2: the template 'A' ends up using itself",
-                          StartsWith("ui/Broken.yaml:3: "),
-                          "ui/Faults.yaml:2: unknown key 'sise'",
-                          "ui/Faults.yaml:3: unknown style 'gaudy'",
-                          "ui/Faults.yaml:4: unknown template 'Kit/Nothing'",
-                          "ui/Faults.yaml:5: there is no node 'ghost' to merge into",
-                          "ui/Faults.yaml:6: '$mauve' is not in the palette",
-                          "ui/Faults.yaml:7: there is no asset 'UI/nothing'",
-                          "ui/Faults.yaml:8: there is no asset 'Audio/nothing'",
-                          "ui/Faults.yaml:9: there is no text 'ui/nothing'",
-                          StartsWith("ui/Faults.yaml:10: 'size' cannot go with the 'fill'"),
-                          "ui/Faults.yaml:11: 'height' is missing",
-                          "ui/Faults.yaml:12: duplicate key 'tag'",
-                          StartsWith("ui/Faults.yaml:13: there is no 'Toast' to remove")));
+  EXPECT_THAT(
+      Bake().errors,
+      ElementsAre("ui/A.yaml:2: the template 'B' ends up using itself",
+                  "ui/B.yaml:2: the template 'A' ends up using itself", StartsWith("ui/Broken.yaml:3: "),
+                  "ui/Faults.yaml:2: unknown key 'sise'", "ui/Faults.yaml:3: unknown style 'gaudy'",
+                  "ui/Faults.yaml:4: unknown template 'Kit/Nothing'",
+                  "ui/Faults.yaml:5: there is no node 'ghost' to merge into",
+                  "ui/Faults.yaml:6: '$mauve' is not in the palette",
+                  "ui/Faults.yaml:7: there is no asset 'UI/nothing'",
+                  "ui/Faults.yaml:8: there is no asset 'Audio/nothing'",
+                  "ui/Faults.yaml:9: there is no text 'ui/nothing'",
+                  StartsWith("ui/Faults.yaml:10: 'size' cannot go with the 'fill'"),
+                  "ui/Faults.yaml:11: 'height' is missing", "ui/Faults.yaml:12: duplicate key 'tag'",
+                  StartsWith("ui/Faults.yaml:13: there is no 'Toast' to remove")));
 }
 
 }  // namespace

@@ -23,12 +23,15 @@ Workshop::Workshop() : root(MakeTemporaryFolder()) {}
 
 Workshop::~Workshop() { remove_all(root); }
 
-void Workshop::Write(const std::string& file, std::string_view text) const { WriteFile(content / file, text); }
+void Workshop::Write(const std::string& file, std::string_view text) const {
+  WriteFile(content / file, text);
+}
 
 Workshop::Outcome Workshop::Bake() const {
   Project project(content, cache);
   Compile(project);
-  const int written = project.diagnostics.ErrorCount() == 0 ? project.distribution.Write(dist, project.jobs) : 0;
+  const int written =
+      project.diagnostics.ErrorCount() == 0 ? project.distribution.Write(dist, project.jobs) : 0;
   return {project.diagnostics.Report(), project.jobs.JobsRun(), written};
 }
 
