@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bake/cases/CaseCompiler.h"
 #include "bake/core/Strings.h"
 #include "bake/sound/Score.h"
 
@@ -90,6 +91,7 @@ void Compile(Project& project) {
   CompileSounds(project);
   CompileTextFiles(project);
   CompileOnline(project);
+  CompileCases(project);
   if (project.content.Exists("settings.json")) CopyFile(project, "settings.json");
 
   // Last, as they name what the others add.

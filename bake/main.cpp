@@ -6,12 +6,14 @@
 #include <span>
 
 #include "bake/Bake.h"
+#include "bake/cases/Preview.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bake [--content DIR] [--out DIR] [--cache DIR] [--keep-going]\n"
+    "usage: bake [--content DIR] [--out DIR] [--cache DIR] [--keep-going] [--preview CASE DIR]\n"
     "  --keep-going  write the package even when the content has errors\n"
+    "  --preview     check only CASE, and draw its rooms, people and pictures into DIR\n"
     "LAMPLIGHT_BAKE_CACHE, when set, takes the place of --cache.\n";
 
 /// The command line; the defaults suit the repository's root.
@@ -20,6 +22,7 @@ struct Options {
   std::string out = "build/release/dist";
   std::string cache = "build/release/bake-cache";
   bool keepGoing = false;
+  std::string previewCase, previewFolder;
 };
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
@@ -33,6 +36,9 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
       options.out = arguments[++index];
     } else if (name == "--cache" && valuesLeft >= 1) {
       options.cache = arguments[++index];
+    } else if (name == "--preview" && valuesLeft >= 2) {
+      options.previewCase = arguments[++index];
+      options.previewFolder = arguments[++index];
     } else if (name == "--keep-going") {
       options.keepGoing = true;
     } else {
@@ -59,13 +65,20 @@ int Run(const Options& options) {
   if (!std::filesystem::is_directory(options.content))
     throw std::runtime_error("no folder " + options.content);
   bake::Project project(options.content, options.cache);
+  const bool isPreview = !options.previewCase.empty();
+  const auto errorsElsewhere = isPreview ? project.diagnostics.Report() : std::vector<std::string>();
   try {
-    BakeAll(project, options);
+    if (isPreview) {
+      bake::PreviewCase(project, options.previewCase, options.previewFolder);
+    } else {
+      BakeAll(project, options);
+    }
   } catch (const bake::ContentError& error) {
     project.diagnostics.Error(error.where, error.what());
   }
 
-  const auto errors = project.diagnostics.Report();
+  auto errors = project.diagnostics.Report();
+  for (const std::string& error : errorsElsewhere) std::erase(errors, error);
   for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
   if (errors.empty()) return EXIT_SUCCESS;
   fmt::print(stderr, "bake: {} {} in {}\n", errors.size(), errors.size() == 1 ? "error" : "errors",
