@@ -15,7 +15,8 @@ constexpr int kMostSourcePixels = 1400;
 Picture Transformed(const Picture& source, bool flip, double turn) {
   const double width = source.Width();
   const double height = source.Height();
-  const int side = Round(std::hypot(width, height));
+  // An even margin keeps a mirror image or a quarter turn on whole pixels, and so as sharp as the original.
+  const int side = source.Width() + 2 * Round((std::hypot(width, height) - width) / 2);
   Picture result(side, side);
   const Painter painter = result.Paint();
   cairo_translate(painter.get(), side / 2.0, side / 2.0);
@@ -28,7 +29,7 @@ Picture Transformed(const Picture& source, bool flip, double turn) {
 }  // namespace
 
 Artwork Illustration::Square(int pixels) const {
-  return {Recipe("illustration 1", drawing.text, flip ? "flipped" : "", turn, hue, pixels), drawing.where,
+  return {Recipe("illustration 2", drawing.text, flip ? "flipped" : "", turn, hue, pixels), drawing.where,
           [*this, pixels] {
             const int sourcePixels = std::min(pixels * kOversampling, kMostSourcePixels);
             Picture source = drawing.Render(sourcePixels / std::max(drawing.width, drawing.height));

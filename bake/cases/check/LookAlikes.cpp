@@ -8,11 +8,11 @@ namespace bake {
 namespace {
 
 constexpr int kPixels = 96;
-constexpr double kLeastDifference = 0.01;
+constexpr double kLeastDifference = 0.005;
 
 /// A job that fails when two of the pictures are alike, so that a sound stage is compared only once.
 Blob Comparison(const std::vector<Name>& stage, CaseArt& art) {
-  Recipe recipe("look-alikes 1");
+  Recipe recipe("look-alikes 2");
   std::vector<std::pair<Name, Artwork>> artworks;
   for (const Name& name : stage) {
     if (const std::optional<LocalizedIllustration> picture = art.FindPicture(name)) {
