@@ -55,3 +55,10 @@ template <class... Params, class... Args>
 void Invoke(const std::function<void(Params...)>& action, Args&&... args) {
   if (action) action(std::forward<Args>(args)...);
 }
+
+/// An action that does nothing once its owner has gone: for handing to something that may outlive the owner.
+inline Action Owned(Owner owner, Action action) {
+  return [owner = std::move(owner), action = std::move(action)] {
+    if (owner) Invoke(action);
+  };
+}

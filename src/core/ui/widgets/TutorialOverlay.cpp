@@ -1,0 +1,18 @@
+#include "core/ui/widgets/TutorialOverlay.h"
+
+void TutorialOverlay::FadeIn() {
+  if (!_leaving) _fade = Play(this, Fade(*canvasGroup, kFade).From(0).To(1));
+}
+
+void TutorialOverlay::FadeOutAndDestroy(Action onComplete) {
+  if (std::exchange(_leaving, true)) return;
+  canvasGroup->blocksRaycasts = false;
+  _fade.Kill();
+  _fade = Play(this, Fade(*canvasGroup, kFade).To(0)).Then(std::move(onComplete)).Then([this] {
+    node().Destroy();
+  });
+}
+
+void TutorialOverlay::Swing(Tween (*tween)(Node&, float), Node& target, Vec2 offset) {
+  Sequence(this).Append(tween(target, kSwing).By(offset)).Append(tween(target, kSwing).By(-offset)).Loop();
+}
