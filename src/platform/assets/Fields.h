@@ -36,6 +36,13 @@ class Described : public Object {
     fields.Declare(#__VA_ARGS__, __VA_ARGS__); \
   }
 
+/// `FIELDS` in the .cpp of a class that declares `Describe` itself, for classes that refer to each other.
+#define DEFINE_FIELDS(Type, Base, ...) \
+  void Type::Describe(Fields& fields) { \
+    Base::Describe(fields); \
+    fields.Declare(#__VA_ARGS__, __VA_ARGS__); \
+  }
+
 /// `FIELDS` for a plain record that is written inside another object.
 #define RECORD_FIELDS(...) \
   void Describe(Fields& fields) { fields.Declare(#__VA_ARGS__, __VA_ARGS__); }

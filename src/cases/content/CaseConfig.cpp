@@ -1,0 +1,20 @@
+#include "cases/content/CaseConfig.h"
+
+REGISTER_TYPE(LevelList);
+REGISTER_TYPE(DialogueList);
+REGISTER_TYPE(ClueList);
+REGISTER_TYPE(CaseConfig);
+
+DEFINE_FIELDS(LevelList, Config, list)
+DEFINE_FIELDS(DialogueList, Config, list)
+DEFINE_FIELDS(ClueList, Config, list)
+DEFINE_FIELDS(CaseConfig, Config, caseName, title, levelList, dialogueList, clueList, beforeAllowArrestDialogue,
+              completeDialogue)
+
+void CaseConfig::OnLoaded() {
+  if (caseName == CaseName::Test) return;
+  for (const Ref<ClueConfig>& clue : clueList->list) {
+    clue->caseConfig = this;
+    clue->Initialization();
+  }
+}

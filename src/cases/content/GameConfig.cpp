@@ -1,0 +1,4 @@
+#include "cases/content/GameConfig.h"
+
+REGISTER_TYPE(GameList);
+DEFINE_FIELDS(GameList, Config, list)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/assets/Asset.h"
+
+enum class GameType { LevelGame = 1, MiniGame };
+ENUM_NAMES(GameType, LevelGame, MiniGame)
+
+/// Something that the game panel can run.
+struct GameConfig : Config {
+  virtual GameType GetGameType() const = 0;
+};
+
+/// The games that the debug panel offers.
+struct GameList final : Config {
+  std::vector<Ref<GameConfig>> list;
+
+  void Describe(Fields& fields) override;
+};
