@@ -40,13 +40,20 @@ inline constexpr const char* TOAST = "Prefabs/Toast";
 
 // What the game panel shows for each kind of game.
 inline constexpr const char* LEVEL_GAME_LOST = "UIPanel/Panel/Element/Game/LevelGame/Lost/GameContent_Lost";
-inline constexpr const char* LEVEL_GAME_FIND_DIFFERENCE = "UIPanel/Panel/Element/Game/LevelGame/FindDifference/GameContent_FindDifference";
-inline constexpr const char* LEVEL_GAME_JIGSAW = "UIPanel/Panel/Element/Game/LevelGame/Jigsaw/GameContent_Jigsaw";
-inline constexpr const char* MINI_GAME_TURN_THINGS = "UIPanel/Panel/Element/Game/MiniGame/TurnThings/GameContent_TurnThings";
-inline constexpr const char* MINI_GAME_CRACK_PASSWORD = "UIPanel/Panel/Element/Game/MiniGame/CrackPassword/GameContent_CrackPassword";
-inline constexpr const char* MINI_GAME_SPLICING_FRAGMENTS = "UIPanel/Panel/Element/Game/MiniGame/SplicingFragments/GameContent_SplicingFragments";
-inline constexpr const char* MINI_GAME_LOOKING_SAME = "UIPanel/Panel/Element/Game/MiniGame/LookingSame/GameContent_LookingSame";
-inline constexpr const char* MINI_GAME_FOLLOW_TIPS_FIND_CLUE = "UIPanel/Panel/Element/Game/MiniGame/FollowTipsFindClue/GameContent_FollowTipsFindClue";
+inline constexpr const char* LEVEL_GAME_FIND_DIFFERENCE =
+    "UIPanel/Panel/Element/Game/LevelGame/FindDifference/GameContent_FindDifference";
+inline constexpr const char* LEVEL_GAME_JIGSAW =
+    "UIPanel/Panel/Element/Game/LevelGame/Jigsaw/GameContent_Jigsaw";
+inline constexpr const char* MINI_GAME_TURN_THINGS =
+    "UIPanel/Panel/Element/Game/MiniGame/TurnThings/GameContent_TurnThings";
+inline constexpr const char* MINI_GAME_CRACK_PASSWORD =
+    "UIPanel/Panel/Element/Game/MiniGame/CrackPassword/GameContent_CrackPassword";
+inline constexpr const char* MINI_GAME_SPLICING_FRAGMENTS =
+    "UIPanel/Panel/Element/Game/MiniGame/SplicingFragments/GameContent_SplicingFragments";
+inline constexpr const char* MINI_GAME_LOOKING_SAME =
+    "UIPanel/Panel/Element/Game/MiniGame/LookingSame/GameContent_LookingSame";
+inline constexpr const char* MINI_GAME_FOLLOW_TIPS_FIND_CLUE =
+    "UIPanel/Panel/Element/Game/MiniGame/FollowTipsFindClue/GameContent_FollowTipsFindClue";
 inline constexpr const char* MINI_GAME_EMPTY = "UIPanel/Panel/Element/Game/MiniGame/Empty/GameContent_Empty";
 
 // Effects within the games.
@@ -74,12 +81,18 @@ inline constexpr const char* ZOOM_TUTORIAL = "UIPanel/Panel/Element/Game/LevelGa
 inline constexpr const char* DRAG_TUTORIAL = "UIPanel/Panel/Element/Game/LevelGame/Lost/DragTutorial";
 inline constexpr const char* TIME_TUTORIAL = "UIPanel/Panel/Element/Game/LevelGame/Lost/TimeTutorial";
 inline constexpr const char* TIP_TUTORIAL = "UIPanel/Panel/Element/Game/LevelGame/Lost/TipTutorial";
-inline constexpr const char* CASE_NAVIGATION_TUTORIAL = "UIPanel/Panel/Element/CaseHome/CaseNavigationTutorial";
-inline constexpr const char* TURN_THINGS_TUTORIAL = "UIPanel/Panel/Element/Game/MiniGame/TurnThings/TurnThingsTutorial";
-inline constexpr const char* POINT_THINGS_TUTORIAL = "UIPanel/Panel/Element/Game/MiniGame/TurnThings/PointThingsTutorial";
-inline constexpr const char* HOME_ANALYZABLE_TUTORIAL = "UIPanel/Panel/Element/CaseHome/Analyze/AnalyzableTutorial";
-inline constexpr const char* HOME_SUSPECTS_TUTORIAL = "UIPanel/Panel/Element/CaseHome/Suspects/SuspectsTutorial";
-inline constexpr const char* HOME_SUSPECTS_PRISONER_TUTORIAL = "UIPanel/Panel/Element/CaseHome/Suspects/PrisonerTutorial";
+inline constexpr const char* CASE_NAVIGATION_TUTORIAL =
+    "UIPanel/Panel/Element/CaseHome/CaseNavigationTutorial";
+inline constexpr const char* TURN_THINGS_TUTORIAL =
+    "UIPanel/Panel/Element/Game/MiniGame/TurnThings/TurnThingsTutorial";
+inline constexpr const char* POINT_THINGS_TUTORIAL =
+    "UIPanel/Panel/Element/Game/MiniGame/TurnThings/PointThingsTutorial";
+inline constexpr const char* HOME_ANALYZABLE_TUTORIAL =
+    "UIPanel/Panel/Element/CaseHome/Analyze/AnalyzableTutorial";
+inline constexpr const char* HOME_SUSPECTS_TUTORIAL =
+    "UIPanel/Panel/Element/CaseHome/Suspects/SuspectsTutorial";
+inline constexpr const char* HOME_SUSPECTS_PRISONER_TUTORIAL =
+    "UIPanel/Panel/Element/CaseHome/Suspects/PrisonerTutorial";
 inline constexpr const char* PASS_LEVEL_TUTORIAL = "UIPanel/Panel/Element/CaseHome/PassLevelTutorial";
 
 }  // namespace GlobalConstant

@@ -55,7 +55,6 @@ inline constexpr const char* PassLevelTutorial = "pass_level_tutorial";
 /// What a key that holds a moment as text holds while there is none.
 inline constexpr const char* kNoMoment = "-1";
 
-
 // By level.
 inline std::string LevelStar(const std::string& levelId) { return "star_" + levelId; }
 inline std::string LevelScore(const std::string& levelId) { return "score_" + levelId; }
@@ -65,17 +64,23 @@ inline std::string LevelUnlock(const std::string& levelId) { return "level_unloc
 inline std::string CaseDialogueReady(const std::string& caseId) { return "dialogue_ready_" + caseId; }
 inline std::string CaseDialogueComplete(const std::string& caseId) { return "dialogue_complete_" + caseId; }
 inline std::string CaseClueOwned(const std::string& caseId) { return "clue_owned_" + caseId; }
-inline std::string CaseSpecialFeaturesOwned(const std::string& caseId) { return "special_features_owned_" + caseId; }
+inline std::string CaseSpecialFeaturesOwned(const std::string& caseId) {
+  return "special_features_owned_" + caseId;
+}
 inline std::string CaseClueUnlock(const std::string& caseId) { return "clue_unlock_" + caseId; }
 inline std::string SuspectsClueChat(const std::string& caseId) { return "suspects_clue_chat_" + caseId; }
 inline std::string SuspectsClueArrest(const std::string& caseId) { return "suspects_clue_arrest_" + caseId; }
-inline std::string CaseNavigationCache(const std::string& caseId) { return "case_navigation_cache_" + caseId; }
+inline std::string CaseNavigationCache(const std::string& caseId) {
+  return "case_navigation_cache_" + caseId;
+}
 
 // By case: numbers.
 inline std::string CaseStarOwned(const std::string& caseId) { return "star_owned_" + caseId; }
 inline std::string CaseStarConsumable(const std::string& caseId) { return "star_consumable_" + caseId; }
 inline std::string CaseStarCount(const std::string& caseId) { return "star_count_" + caseId; }
-inline std::string CaseArrestAllPrisoner(const std::string& caseId) { return "case_arrest_all_prisoner_" + caseId; }
+inline std::string CaseArrestAllPrisoner(const std::string& caseId) {
+  return "case_arrest_all_prisoner_" + caseId;
+}
 inline std::string CaseSteps(int caseId) { return "case_steps_" + std::to_string(caseId); }
 
 /// A `DateTime` as text.

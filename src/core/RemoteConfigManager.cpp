@@ -56,11 +56,12 @@ void RemoteConfigManager::GetValues() {
     switches.starScoreLow = values.GetBool("starScoreLow");
     switches.analyzableTimeLow = values.GetBool("analyzableTimeLow");
   } catch (const DataError& error) {
-    LogUtils::Log(fmt::format("远程配置获取失败，异常信息: {}\n堆栈: RemoteConfigManager::GetValues", error.what()));
+    LogUtils::Log(
+        fmt::format("远程配置获取失败，异常信息: {}\n堆栈: RemoteConfigManager::GetValues", error.what()));
   }
-  LogUtils::Log(
-      fmt::format("minAvailableVersionCode: {}  navigationScheme: {}  starScoreLow: {}  analyzableTimeLow: {}",
-                  minAvailableVersionCode, NavigationScheme, switches.starScoreLow, switches.analyzableTimeLow));
+  LogUtils::Log(fmt::format(
+      "minAvailableVersionCode: {}  navigationScheme: {}  starScoreLow: {}  analyzableTimeLow: {}",
+      minAvailableVersionCode, NavigationScheme, switches.starScoreLow, switches.analyzableTimeLow));
 }
 
 bool RemoteConfigManager::CheckVersionAvailable() const {

@@ -6,7 +6,8 @@
 #include "platform/base/DateTime.h"
 
 /// A clue that is analysed against the clock and then finished with stars.
-struct AnalyzableClue final : ClueConfig {
+class AnalyzableClue final : public ClueConfig {
+ public:
   enum class State { UnOwned, UnAnalyzed, Analyzing, Completed, UnLock };
 
   /// May be absent.

@@ -8,8 +8,8 @@ REGISTER_TYPE(CaseConfig);
 DEFINE_FIELDS(LevelList, Config, list)
 DEFINE_FIELDS(DialogueList, Config, list)
 DEFINE_FIELDS(ClueList, Config, list)
-DEFINE_FIELDS(CaseConfig, Config, caseName, title, levelList, dialogueList, clueList, beforeAllowArrestDialogue,
-              completeDialogue)
+DEFINE_FIELDS(CaseConfig, Config, caseName, title, levelList, dialogueList, clueList,
+              beforeAllowArrestDialogue, completeDialogue)
 
 void CaseConfig::OnLoaded() {
   if (caseName == CaseName::Test) return;

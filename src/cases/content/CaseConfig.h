@@ -9,28 +9,32 @@
 #include "platform/base/Signal.h"
 
 /// A case's levels in playing order.
-struct LevelList final : Config {
+class LevelList final : public Config {
+ public:
   std::vector<Ref<LevelConfig>> list;
 
   void Describe(Fields& fields) override;
 };
 
 /// A case's dialogues; the first opens the case.
-struct DialogueList final : Config {
+class DialogueList final : public Config {
+ public:
   std::vector<Ref<DialogueConfig>> list;
 
   void Describe(Fields& fields) override;
 };
 
 /// A case's clues, all kinds mixed.
-struct ClueList final : Config {
+class ClueList final : public Config {
+ public:
   std::vector<Ref<ClueConfig>> list;
 
   void Describe(Fields& fields) override;
 };
 
 /// Everything that one case is made of.
-struct CaseConfig final : Config {
+class CaseConfig final : public Config {
+ public:
   CaseName caseName = CaseName::XiaoShiDeTa;
   /// A text key.
   std::string title;

@@ -7,7 +7,8 @@
 #include "cases/content/CaseConfig.h"
 
 /// The home screen's list of cases.
-struct CaseList final : Config {
+class CaseList final : public Config {
+ public:
   /// What a tile shows without loading its case.
   struct Icon {
     CaseName caseName = CaseName::XiaoShiDeTa;

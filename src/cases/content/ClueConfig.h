@@ -5,14 +5,15 @@
 #include "cases/content/CaseName.h"
 #include "cases/content/LanguageSprite.h"
 
-struct CaseConfig;
-struct DialogueConfig;
+class CaseConfig;
+class DialogueConfig;
 
 enum class ClueType { Identifiable = 1, Analyzable, Prisoner, Suspects, Icon, Dialogue };
 ENUM_NAMES(ClueType, Identifiable, Analyzable, Prisoner, Suspects, Icon, Dialogue)
 
 /// Something the player finds out in a case.
-struct ClueConfig : Config {
+class ClueConfig : public Config {
+ public:
   /// Set when the case is loaded.
   Ref<CaseConfig> caseConfig;
   CaseName caseName = CaseName::XiaoShiDeTa;
@@ -37,11 +38,12 @@ struct ClueConfig : Config {
   /// Whether this clue is in its case's stored list of a kind, such as `PrefsKeys::CaseClueUnlock`.
   bool IsListedIn(std::string (*keyOfCase)(const std::string&)) const;
 
-  friend struct IdentifiableClue;
+  friend class IdentifiableClue;
 };
 
 /// Evidence against the culprit.
-struct PrisonerClue final : ClueConfig {
+class PrisonerClue final : public ClueConfig {
+ public:
   /// A text key, shown while the card is held.
   std::string desc;
 
@@ -50,11 +52,13 @@ struct PrisonerClue final : ClueConfig {
 };
 
 /// A thing that is only owned.
-struct IconClue final : ClueConfig {
+class IconClue final : public ClueConfig {
+ public:
   ClueType GetClueType() const override { return ClueType::Icon; }
 };
 
 /// A statement that is only owned.
-struct DialogueClue final : ClueConfig {
+class DialogueClue final : public ClueConfig {
+ public:
   ClueType GetClueType() const override { return ClueType::Dialogue; }
 };

@@ -1,8 +1,8 @@
 #include "cases/content/DialogueCompleteEvent.h"
 
 #include "core/EventHelper.h"
-#include "core/ui/PanelSwitcher.h"
 #include "core/ui/UIPanelManager.h"
+#include "core/ui/cover/PanelSwitcher.h"
 
 REGISTER_TYPE(CompleteEvent_Pop);
 REGISTER_TYPE(CompleteEvent_PushGameIndex);

@@ -4,19 +4,22 @@
 #include "platform/base/Signal.h"
 
 /// What happens when a dialogue ends.
-struct DialogueCompleteEvent : Config {
+class DialogueCompleteEvent : public Config {
+ public:
   virtual void Send() = 0;
 };
 
 /// Closes the dialogue and opens the cover.
-struct CompleteEvent_Pop final : DialogueCompleteEvent {
+class CompleteEvent_Pop final : public DialogueCompleteEvent {
+ public:
   Signal<> uEvent;
 
   void Send() override;
 };
 
 /// Asks for a level in place of the dialogue.
-struct CompleteEvent_PushGameIndex final : DialogueCompleteEvent {
+class CompleteEvent_PushGameIndex final : public DialogueCompleteEvent {
+ public:
   /// A position in the case's level list.
   int index = 0;
 

@@ -9,10 +9,11 @@
 #include "cases/content/Person.h"
 
 /// One step of a dialogue.
-struct DialogueBehavior : Config {};
+class DialogueBehavior : public Config {};
 
 /// A line.
-struct Behavior_Talk final : DialogueBehavior {
+class Behavior_Talk final : public DialogueBehavior {
+ public:
   /// A text key; the text may begin with an expression tag.
   std::string text;
   /// Absent for narration.
@@ -24,14 +25,16 @@ struct Behavior_Talk final : DialogueBehavior {
 };
 
 /// Another background from here on.
-struct Behavior_ChangeBg final : DialogueBehavior {
+class Behavior_ChangeBg final : public DialogueBehavior {
+ public:
   Ref<Sprite> bg;
 
   void Describe(Fields& fields) override;
 };
 
 /// A scene of the story.
-struct DialogueConfig final : Config {
+class DialogueConfig final : public Config {
+ public:
   CaseName caseName = CaseName::XiaoShiDeTa;
   std::string dialogueIndex;
   LanguageSprite::LanguageImage bgs;

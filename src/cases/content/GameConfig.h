@@ -8,12 +8,14 @@ enum class GameType { LevelGame = 1, MiniGame };
 ENUM_NAMES(GameType, LevelGame, MiniGame)
 
 /// Something that the game panel can run.
-struct GameConfig : Config {
+class GameConfig : public Config {
+ public:
   virtual GameType GetGameType() const = 0;
 };
 
 /// The games that the debug panel offers.
-struct GameList final : Config {
+class GameList final : public Config {
+ public:
   std::vector<Ref<GameConfig>> list;
 
   void Describe(Fields& fields) override;

@@ -4,7 +4,8 @@
 #include "games/config/MiniGameConfig.h"
 
 /// A clue that is unlocked with stars and then checked by winning a mini game.
-struct IdentifiableClue final : ClueConfig {
+class IdentifiableClue final : public ClueConfig {
+ public:
   /// May be absent.
   Ref<DialogueConfig> unlockDialogue;
   /// Its `clueConfig` is what the check finds.

@@ -4,7 +4,8 @@
 #include "platform/scene/App.h"
 #include "tools/Logger.h"
 
-Ref<Sprite> LanguageSprite::GetTranslationImage(const LanguageImage& languageImage, const Ref<Sprite>& plain) {
+Ref<Sprite> LanguageSprite::GetTranslationImage(const LanguageImage& languageImage,
+                                                const Ref<Sprite>& plain) {
   const std::string& language = app().localization().language();
   Ref<Sprite> sprite;
   if (Language::IsChinese(language)) {

@@ -10,7 +10,8 @@ enum class LevelType { Lost = 1, FindDifference, Jigsaw };
 ENUM_NAMES(LevelType, Lost, FindDifference, Jigsaw)
 
 /// A crime scene to play for stars.
-struct LevelConfig : GameConfig {
+class LevelConfig : public GameConfig {
+ public:
   CaseName caseName = CaseName::XiaoShiDeTa;
   /// From 1.
   int levelIndex = 0;

@@ -10,5 +10,5 @@ DEFINE_FIELDS(SpecialFeatures, Config, icon, desc)
 
 Ref<Sprite> Person::GetExpressionSprite(std::string_view tag) const {
   if (!image) return nullptr;
-  return ResManager::Instance()->Load<Sprite>(fmt::format("Person/Sprites/{}/{}", image->assetName(), tag));
+  return ResManager::Load<Sprite>(fmt::format("Person/Sprites/{}/{}", image->assetName(), tag));
 }

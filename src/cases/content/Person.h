@@ -6,7 +6,8 @@
 #include "platform/assets/Sprite.h"
 
 /// Somebody who speaks or is suspected.
-struct Person final : Config {
+class Person final : public Config {
+ public:
   /// A text key.
   std::string name;
   /// The portrait, whose asset name also names the folder of the expressions.
@@ -21,7 +22,8 @@ struct Person final : Config {
 };
 
 /// A trait that marks a suspect, to be held against the evidence.
-struct SpecialFeatures final : Config {
+class SpecialFeatures final : public Config {
+ public:
   Ref<Sprite> icon;
   /// A text key.
   std::string desc;

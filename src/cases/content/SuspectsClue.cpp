@@ -5,7 +5,8 @@
 
 REGISTER_TYPE(SuspectsClue);
 DEFINE_FIELDS(SuspectsClue, ClueConfig, person, name, gender, relation, age, bloodType, profession,
-              specialFeaturesList, chatDialogue, arrestDialogue, isPrisoner, chatConsumerStar, arrestConsumerStar)
+              specialFeaturesList, chatDialogue, arrestDialogue, isPrisoner, chatConsumerStar,
+              arrestConsumerStar)
 
 bool SuspectsClue::IsChat() const { return IsListedIn(PrefsKeys::SuspectsClueChat); }
 bool SuspectsClue::IsArrest() const { return IsListedIn(PrefsKeys::SuspectsClueArrest); }

@@ -10,7 +10,8 @@ enum class Gender { Male, Female };
 ENUM_NAMES(Gender, Male, Female)
 
 /// A suspect to question and perhaps to arrest. Its texts are text keys.
-struct SuspectsClue final : ClueConfig {
+class SuspectsClue final : public ClueConfig {
+ public:
   using Gender = ::Gender;
 
   Ref<Person> person;

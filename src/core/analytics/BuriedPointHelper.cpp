@@ -94,12 +94,14 @@ void BuriedPointHelper::RemindPlus(int adRevenue, const std::string& adType) {
   using Sablecrest::DelayGame;
   const DateTime firstOpen = DayManager::ToDateTime(DayManager::Instance()->firstOpenTime);
   if (app().Now().SecondsSince(firstOpen) < kEarlySeconds) {
-    DelayGame::Add(this, [this, adRevenue] { ReportEarlyRevenue(adRevenue); }, 0);
+    DelayGame::Add(
+        this, [this, adRevenue] { ReportEarlyRevenue(adRevenue); }, 0);
   }
 
   const int dayTotal = SaturatingSum(app().store().GetInt(PrefsKeys::TotalAdRevenue_day), adRevenue);
   PrefsUtil::SetInt(PrefsKeys::TotalAdRevenue_day, dayTotal);
-  DelayGame::Add(this, [this, dayTotal] { ReportDayRevenue(dayTotal); }, 0);
+  DelayGame::Add(
+      this, [this, dayTotal] { ReportDayRevenue(dayTotal); }, 0);
 
   if (adType != "rewarded") return;
   const int videos = SaturatingSum(app().store().GetInt(PrefsKeys::TotalUserVideo), 1);

@@ -9,7 +9,7 @@
 
 namespace {
 
-Ref<AudioClip> LoadClip(std::string_view path) { return ResManager::Instance()->Load<AudioClip>(path); }
+Ref<AudioClip> LoadClip(std::string_view path) { return ResManager::Load<AudioClip>(path); }
 
 }  // namespace
 

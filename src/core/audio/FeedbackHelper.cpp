@@ -41,8 +41,8 @@ void PlayDialogue(CaseName caseName, std::string_view dialogueIndex, int talkInd
                                  : OnDemandAssetManager::GetAudioAbName(language, name);
   const std::string suffix = PrefsKeys::LanguageAssetName(language);
   const std::string folder = suffix.empty() ? "" : "audio" + suffix;
-  Player().PlaySound(
-      bundle, fmt::format("Assets/Case/{}/Dialogue/Audio/{}/{}/{}.mp3", name, folder, dialogueIndex, talkIndex));
+  Player().PlaySound(bundle, fmt::format("Assets/Case/{}/Dialogue/Audio/{}/{}/{}.mp3", name, folder,
+                                         dialogueIndex, talkIndex));
 }
 
 }  // namespace FeedbackHelper

@@ -65,7 +65,10 @@ void PlayerManager::UpdateLanguageAssetBundle() {
   const std::string suffix = PrefsKeys::LanguageAssetName(app().localization().language());
   if (app().store().GetInt(PrefsKeys::LanguageAudioDownload(suffix)) != 1) return;
   OnDemandAssetManager::Instance()->SetAudioDownLode(
-      this, [] { UIPanelManager::Instance()->Push(UIPanelName::ChangeLanguageLode, {30.f, 0.f}); },
+      this,
+      [] {
+        UIPanelManager::Instance()->Push(UIPanelName::ChangeLanguageLode, Args{30.f, 0.f});
+      },
       [](bool success, const PackBatch* batch) {
         if (success && batch) OnDemandAssetManager::Instance()->PointBatchLog(*batch);
       });

@@ -8,7 +8,8 @@
 #include "platform/assets/Template.h"
 
 /// One object to find in a hidden-object level.
-struct CollectionInfo final : Config {
+class CollectionInfo final : public Config {
+ public:
   /// The name of its node under "Items".
   std::string id;
   /// A text key.
@@ -25,7 +26,8 @@ struct CollectionInfo final : Config {
 };
 
 /// A hidden-object level.
-struct LostLevelConfig final : LevelConfig {
+class LostLevelConfig final : public LevelConfig {
+ public:
   Ref<Template> levelPrefab;
   std::vector<Ref<CollectionInfo>> collectionInfos;
   /// -1 leaves each to `PresetConfig`.
@@ -37,7 +39,8 @@ struct LostLevelConfig final : LevelConfig {
 };
 
 /// One difference between two pictures.
-struct DifferenceAreaInfo final : Config {
+class DifferenceAreaInfo final : public Config {
+ public:
   /// The name of its node under "Items".
   std::string id;
 
@@ -45,7 +48,8 @@ struct DifferenceAreaInfo final : Config {
 };
 
 /// A find-the-difference level, whose picture is shown twice.
-struct FindDifferenceLevelConfig final : LevelConfig {
+class FindDifferenceLevelConfig final : public LevelConfig {
+ public:
   Ref<Template> levelPrefab;
   std::vector<Ref<DifferenceAreaInfo>> differenceAreaInfos;
 
@@ -54,7 +58,8 @@ struct FindDifferenceLevelConfig final : LevelConfig {
 };
 
 /// A jigsaw level, whose pieces are the children of its picture's "Items".
-struct JigsawLevelConfig final : LevelConfig {
+class JigsawLevelConfig final : public LevelConfig {
+ public:
   Ref<Template> levelPrefab;
 
   LevelType GetLevelType() const override { return LevelType::Jigsaw; }

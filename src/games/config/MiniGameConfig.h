@@ -6,11 +6,19 @@
 #include "cases/content/GameConfig.h"
 #include "platform/assets/Template.h"
 
-enum class MiniGameType { Empty = -1, TurnThings = 1, CrackPassword, SplicingFragments, LookingSame, FollowTipsFindClue };
+enum class MiniGameType {
+  Empty = -1,
+  TurnThings = 1,
+  CrackPassword,
+  SplicingFragments,
+  LookingSame,
+  FollowTipsFindClue
+};
 ENUM_NAMES(MiniGameType, Empty, TurnThings, CrackPassword, SplicingFragments, LookingSame, FollowTipsFindClue)
 
 /// The check of an identifiable clue.
-struct MiniGameConfig : GameConfig {
+class MiniGameConfig : public GameConfig {
+ public:
   /// Granted when the game is won.
   Ref<ClueConfig> clueConfig;
 
@@ -20,12 +28,14 @@ struct MiniGameConfig : GameConfig {
 };
 
 /// A check that is won without playing.
-struct EmptyConfig final : MiniGameConfig {
+class EmptyConfig final : public MiniGameConfig {
+ public:
   MiniGameType GetMiniGameType() const override { return MiniGameType::Empty; }
 };
 
 /// Digging one object out of a pile of others.
-struct TurnThingsConfig final : MiniGameConfig {
+class TurnThingsConfig final : public MiniGameConfig {
+ public:
   static constexpr int kClueIndex = -1;
 
   Ref<Sprite> clueImage;
@@ -42,7 +52,8 @@ struct TurnThingsConfig final : MiniGameConfig {
 };
 
 /// Cracking `count` codes, one after another.
-struct CrackPasswordConfig final : MiniGameConfig {
+class CrackPasswordConfig final : public MiniGameConfig {
+ public:
   int count = 0;
 
   MiniGameType GetMiniGameType() const override { return MiniGameType::CrackPassword; }
@@ -50,7 +61,8 @@ struct CrackPasswordConfig final : MiniGameConfig {
 };
 
 /// Piecing a torn picture together.
-struct SplicingFragmentsConfig final : MiniGameConfig {
+class SplicingFragmentsConfig final : public MiniGameConfig {
+ public:
   /// The fragments and their links.
   Ref<Template> prefab;
 
@@ -59,7 +71,8 @@ struct SplicingFragmentsConfig final : MiniGameConfig {
 };
 
 /// One stage of the matching game: the picture to match, and its decoys.
-struct LookingSameBean final : Config {
+class LookingSameBean final : public Config {
+ public:
   Ref<Sprite> tag;
   std::vector<Ref<Sprite>> interferenceList;
 
@@ -67,7 +80,8 @@ struct LookingSameBean final : Config {
 };
 
 /// Picking the matching picture, stage by stage.
-struct LookingSameConfig final : MiniGameConfig {
+class LookingSameConfig final : public MiniGameConfig {
+ public:
   std::vector<Ref<LookingSameBean>> lists;
 
   MiniGameType GetMiniGameType() const override { return MiniGameType::LookingSame; }
@@ -75,7 +89,8 @@ struct LookingSameConfig final : MiniGameConfig {
 };
 
 /// Finding `clueCount` cells of a grid.
-struct FollowTipsFindClueConfig final : MiniGameConfig {
+class FollowTipsFindClueConfig final : public MiniGameConfig {
+ public:
   /// Shown on a cell that has been found.
   Ref<Sprite> clueSprite;
   Ref<Sprite> bgSprite;

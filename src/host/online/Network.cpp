@@ -10,6 +10,7 @@
 
 #include "host/online/Url.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Files.h"
 
 namespace {
@@ -47,7 +48,7 @@ class Network::Connection {
  public:
   Connection(const Network& network, Transfer what)
       : transfer(std::move(what)), _network(network), _size(transfer.resumeFrom) {
-    const std::string url = network._root + "/" + Url::EscapePath(transfer.path);
+    const std::string url = network._root + "/" + Strings::EscapeUrl(transfer.path);
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "file,http,https");
     Set(CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");

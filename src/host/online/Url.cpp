@@ -1,24 +1,15 @@
 #include "host/online/Url.h"
 
 #include <curl/curl.h>
-#include <fmt/core.h>
 
 #include <memory>
 
+#include "platform/base/Strings.h"
+
 namespace Url {
 
-std::string EscapePath(std::string_view path) {
-  std::string escaped;
-  for (const char c : path) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       std::string_view("-._~/").find(c) != std::string_view::npos;
-    escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-  }
-  return escaped;
-}
-
 std::string OfFile(const std::filesystem::path& path) {
-  return "file://" + EscapePath(std::filesystem::absolute(path).lexically_normal().string());
+  return "file://" + Strings::EscapeUrl(std::filesystem::absolute(path).lexically_normal().string());
 }
 
 bool IsLocal(const std::string& url) {

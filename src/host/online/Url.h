@@ -7,8 +7,6 @@
 /// Building and reading addresses.
 namespace Url {
 
-/// Percent-encodes everything but unreserved characters and "/".
-std::string EscapePath(std::string_view path);
 std::string OfFile(const std::filesystem::path& path);
 /// Whether an address is a file's or this machine's own.
 bool IsLocal(const std::string& url);

@@ -37,9 +37,9 @@ class Described : public Object {
   }
 
 /// `FIELDS` in the .cpp of a class that declares `Describe` itself, for classes that refer to each other.
-#define DEFINE_FIELDS(Type, Base, ...) \
-  void Type::Describe(Fields& fields) { \
-    Base::Describe(fields); \
+#define DEFINE_FIELDS(Type, Base, ...)         \
+  void Type::Describe(Fields& fields) {        \
+    Base::Describe(fields);                    \
     fields.Declare(#__VA_ARGS__, __VA_ARGS__); \
   }
 

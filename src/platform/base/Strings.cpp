@@ -1,5 +1,7 @@
 #include "platform/base/Strings.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 #include <charconv>
 
@@ -59,6 +61,16 @@ std::string ToLower(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
   }
   return lower;
+}
+
+std::string EscapeUrl(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("-._~/").find(c) != std::string_view::npos;
+    escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return escaped;
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {

@@ -14,6 +14,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 std::string Replace(std::string text, std::string_view from, std::string_view to);
 /// Lower-cases ASCII letters only.
 std::string ToLower(std::string_view text);
+/// Percent-encodes everything that could mean something in an address, except "/".
+std::string EscapeUrl(std::string_view text);
 /// None unless the whole text is one decimal number that fits.
 std::optional<long long> ParseInteger(std::string_view text);
 

@@ -22,7 +22,8 @@ Routine ABManager::ReadManifest() {
   const std::unique_ptr<Bundle> bundle = co_await read;
   try {
     if (!bundle) throw DataError("no manifest bundle");
-    for (const Json manifest = bundle->ReadJson("manifest.json"); const auto& [name, needs] : manifest.AsObject()) {
+    for (const Json manifest = bundle->ReadJson("manifest.json");
+         const auto& [name, needs] : manifest.AsObject()) {
       for (const Json& dependency : needs.AsArray()) localManifest[name].push_back(dependency.AsString());
     }
   } catch (const DataError&) {

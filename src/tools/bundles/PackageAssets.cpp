@@ -38,7 +38,8 @@ Task<WebRequest> PackageAssets::LoadFromAsync(const std::string& subPath) {
 
 BundleTask PackageAssets::LoadAssetBundleFromAsync(const std::string& subPath) {
   BundleTask task;
-  LoadAssetBundleStepwise(subPath, [task](std::unique_ptr<Bundle> bundle) { task.Finish(std::move(bundle)); });
+  LoadAssetBundleStepwise(subPath,
+                          [task](std::unique_ptr<Bundle> bundle) { task.Finish(std::move(bundle)); });
   return task;
 }
 

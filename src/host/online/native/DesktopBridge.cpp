@@ -8,6 +8,7 @@
 #include "host/online/OutsideWorld.h"
 #include "host/online/Url.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/System.h"
 #include "platform/device/Workers.h"
@@ -64,7 +65,7 @@ int DesktopBridge::versionCode() const {
 }
 
 void DesktopBridge::openAppStore(const std::string& packageName, const std::string&) {
-  _system->OpenUrl(Setting("storePage") + Url::EscapePath(packageName));
+  _system->OpenUrl(Setting("storePage") + Strings::EscapeUrl(packageName));
 }
 
 void DesktopBridge::dialog(const std::string& title, const std::string& message) {
