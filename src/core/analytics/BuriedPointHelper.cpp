@@ -127,3 +127,10 @@ void BuriedPointHelper::ReportDayRevenue(int dayTotal) {
     TrackEvent("ad_value24_" + EventSuffix(threshold));
   }
 }
+
+void OnReportedClick(Owner owner, Button& button, std::string position, Action action) {
+  button.onClick.Connect(std::move(owner), [position = std::move(position), action = std::move(action)] {
+    BuriedPointHelper::Instance()->AllButtonClick(position);
+    action();
+  });
+}

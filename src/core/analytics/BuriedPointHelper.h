@@ -41,3 +41,6 @@ class BuriedPointHelper final : public Singleton<BuriedPointHelper> {
   void ReportEarlyRevenue(int adRevenue);
   void ReportDayRevenue(int dayTotal);
 };
+
+/// Has each click of a button reported under `position`, and then runs `action`.
+void OnReportedClick(Owner owner, Button& button, std::string position, Action action);
