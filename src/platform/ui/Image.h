@@ -20,6 +20,7 @@ class Image : public Graphic {
 
   const Ref<Sprite>& sprite() const { return _sprite; }
   void SetSprite(Ref<Sprite> sprite) { Change(_sprite, std::move(sprite)); }
+  void SetSolid(bool solid) { Change(_solid, solid); }
   /// Gives the node the sprite's own size.
   void SetNativeSize();
 

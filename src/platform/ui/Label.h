@@ -5,21 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
-enum class Typeface { Sans, SansBold, Serif };
-ENUM_NAMES(Typeface, Sans, SansBold, Serif)
-
-enum class TextAlign { Left, Center, Right };
-ENUM_NAMES(TextAlign, Left, Center, Right)
-
-enum class TextVerticalAlign { Top, Middle, Bottom };
-ENUM_NAMES(TextVerticalAlign, Top, Middle, Bottom)
-
-/// What gives way when a text and its rectangle differ: the font size (down to `minFontSize`), or the node's
-/// width (one line) or height.
-enum class TextFit { Shrink, Width, Height };
-ENUM_NAMES(TextFit, Shrink, Width, Height)
+class TextLayout;
 
 /// Wrapped rich text: <b>, <color=#rrggbb>, <link=id> and <sprite=path>. With a `key` it shows that key's
 /// translation and follows the language. Unlike an image, it takes no touches unless told to.
@@ -44,6 +33,8 @@ class Label : public Graphic {
   bool Overflows();
   /// The id of the link at a world position.
   std::optional<std::string> LinkAt(Vec2 worldPoint);
+  /// Where each character lies in the node's own space.
+  const TextLayout& Typeset();
 
   void OnLayout() override;
   void OnPaint(Painter& painter) override;
@@ -52,7 +43,10 @@ class Label : public Graphic {
   void OnCreate() override;
 
  private:
-  struct Typeset;
+  void Show(std::string text);
+  void FollowLanguage();
+  /// The scale to rasterise the glyphs for, when the node is shown at `scale`.
+  float ChooseGlyphScale(float scale);
 
   std::string _text;
   std::string _key;
@@ -73,7 +67,8 @@ class Label : public Graphic {
   float _outline = 0;
   Color _outlineColor{0.11f, 0.086f, 0.125f, 1};
   float _revealed = 1;
-  std::unique_ptr<Typeset> _typeset;
+  std::unique_ptr<TextLayout> _layout;
+  float _paintedScale = 1;
 
   FIELDS(Graphic, _text, _key, _font, _fontSize, _minFontSize, _lineHeight, _align, _verticalAlign, _fit,
          _wrap, _rich, _gradient, _gradientOn, _outline, _outlineColor)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/device/Fonts.h"
+
+/// The package's Noto CJK collections, through SDL_ttf. Measures are unhinted, so a text breaks into the same
+/// lines at every window size.
+class SdlFonts final : public Fonts {
+ public:
+  /// Throws when a font is missing from the folder or damaged.
+  explicit SdlFonts(std::filesystem::path folder);
+  ~SdlFonts() override;
+
+  float Advance(Font font, char32_t character) override;
+  float Kerning(Font font, char32_t left, char32_t right) override;
+  GlyphMask Rasterize(Font font, char32_t character, int pixelSize, int rim) override;
+
+ private:
+  class Face;
+
+  Face& FaceFor(Font font, char32_t character);
+
+  std::filesystem::path _folder;
+  /// By typeface and position in its collection.
+  std::map<std::pair<Typeface, int>, std::unique_ptr<Face>> _faces;
+};

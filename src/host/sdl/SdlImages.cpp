@@ -1,0 +1,66 @@
+#include "host/sdl/SdlImages.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "host/sdl/Sdl.h"
+#include "platform/base/Json.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::uint32_t kLongestSide = 8192;
+
+std::uint32_t ReadBigEndian(std::string_view file, std::size_t at, std::size_t length) {
+  if (at + length > file.size()) throw DataError("the picture is cut short");
+  std::uint32_t value = 0;
+  for (const unsigned char byte : file.substr(at, length)) value = value << 8 | byte;
+  return value;
+}
+
+std::uint32_t LongerSideOfPng(std::string_view file) {
+  return std::max(ReadBigEndian(file, 16, 4), ReadBigEndian(file, 20, 4));
+}
+
+std::uint32_t LongerSideOfJpeg(std::string_view file) {
+  // The decoder fills a missing end with grey and calls that a success.
+  if (file.rfind("\xFF\xD9") == file.npos || file.rfind("\xFF\xD9") < file.rfind("\xFF\xDA")) {
+    throw DataError("the picture is cut short");
+  }
+  for (std::size_t segment = 2;; segment += 2 + ReadBigEndian(file, segment + 2, 2)) {
+    const std::uint32_t marker = ReadBigEndian(file, segment, 2);
+    const bool isFrameHeader = marker >= 0xFFC0 && marker <= 0xFFC2;
+    if (isFrameHeader) return std::max(ReadBigEndian(file, segment + 5, 2), ReadBigEndian(file, segment + 7, 2));
+  }
+}
+
+}  // namespace
+
+// The decoders load on first use unless asked to now, and that is not safe from two threads.
+SdlImages::SdlImages() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+Bitmap SdlImages::Decode(std::string_view file) const {
+  const bool isPng = file.starts_with("\x89PNG"sv);
+  if (!isPng && !file.starts_with("\xFF\xD8"sv)) throw DataError("the picture is neither PNG nor JPEG");
+  if ((isPng ? LongerSideOfPng(file) : LongerSideOfJpeg(file)) > kLongestSide) {
+    throw DataError("the picture is too large");
+  }
+
+  SurfaceHandle surface(IMG_LoadTyped_RW(OpenBytes(file), SDL_TRUE, isPng ? "PNG" : "JPG"));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) throw DataError(SdlError("the picture does not decode").what());
+
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  return {surface->w, surface->h, {pixels, pixels + surface->h * surface->pitch}};
+}
+
+void SdlImages::SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
+                                                                 bitmap.width, bitmap.height, 32,
+                                                                 bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw SdlError("Can't write " + file.string());
+}
