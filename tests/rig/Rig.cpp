@@ -112,7 +112,7 @@ std::string Rig::ServiceRoot() const {
   Json values = Json::Parse(ReadWholeFile(built / "remote-config.json").value_or("{}"));
   for (const auto& [key, value] : options.remoteValues.AsObject()) values.Set(key, value);
   WriteWholeFile(copy / "remote-config.json", values.Dump());
-  for (const fs::path entry : fs::directory_iterator(built)) {
+  for (const fs::path& entry : fs::directory_iterator(built)) {
     if (!fs::exists(copy / entry.filename())) fs::create_symlink(entry, copy / entry.filename());
   }
   return Url::OfFile(copy);
