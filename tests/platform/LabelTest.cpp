@@ -1,5 +1,3 @@
-#include "platform/ui/Label.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/Label.h"
 #include "rig/Rig.h"
 
 namespace {
@@ -18,7 +17,9 @@ using testing::ElementsAre;
 /// Counts what the real fonts are asked to draw.
 struct CountingFonts final : Fonts {
   float Advance(Font font, char32_t code) override { return real->Advance(font, code); }
-  float Kerning(Font font, char32_t left, char32_t right) override { return real->Kerning(font, left, right); }
+  float Kerning(Font font, char32_t left, char32_t right) override {
+    return real->Kerning(font, left, right);
+  }
   GlyphMask Rasterize(Font font, char32_t code, int size, int rim) override {
     ++rasterized;
     return real->Rasterize(font, code, size, rim);
@@ -34,8 +35,8 @@ class LabelTest : public testing::Test {
   Label& Show(const std::string& fields, Vec2 size = {400, 200}) {
     if (rig.running()) rig.Kill();
     rig.options.bundle = {
-        {"Sample.json", fmt::format(R"({{"size": [{}, {}], "components": [{{"type": "Label", {}}}]}})", size.x,
-                                    size.y, fields)},
+        {"Sample.json", fmt::format(R"({{"size": [{}, {}], "components": [{{"type": "Label", {}}}]}})",
+                                    size.x, size.y, fields)},
         {"Text/English.json", R"({"test/bone": "Bone"})"},
         {"Text/ChineseTraditional.json", R"({"test/bone": "骨"})"}};
     rig.options.adjustDevice = [this](Device& device) { fonts->real = std::exchange(device.fonts, fonts); };
@@ -76,7 +77,8 @@ bool IsWhite(int r, int g, int b) { return r > 128 && g > 128 && b > 128; }
 bool IsRed(int r, int g, int) { return r > 128 && g < 60; }
 
 TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
-  const RichText text = RichText::Parse("a<b>b<color=#ff0000>c</b><link=\"x\">d</link></color></b>1<2<b>e<i><");
+  const RichText text =
+      RichText::Parse("a<b>b<color=#ff0000>c</b><link=\"x\">d</link></color></b>1<2<b>e<i><");
   std::u32string codes, bold, red;
   for (const RichText::Character& character : text.characters) {
     codes += character.code;
@@ -92,11 +94,13 @@ TEST(RichTextTest, TagsNestAndAnythingElseIsText) {
 
 TEST_F(LabelTest, NoLineStartsWithClosingPunctuationOrEndsWithOpeningAtAnyWidth) {
   rig.options.language = "ChineseSimplified";
-  Label& label = Show(R"("fit": "Height", "text": "她说：“窗户是从里面锁上的，可这封信还是<b>湿的</b>。”是谁（或者什么）来过？真怪……走吧！")");
+  Label& label = Show(
+      R"("fit": "Height", "text": "她说：“窗户是从里面锁上的，可这封信还是<b>湿的</b>。”是谁（或者什么）来过？真怪……走吧！")");
   for (float width = 130; width < 700; width += 7) {
     label.node().SetSize({width, 100});
     for (const std::string& line : LinesOf(label)) {
-      for (const char* mark : {"，", "。", "：", "”", "）", "？", "！", "…"}) EXPECT_FALSE(line.starts_with(mark)) << line;
+      for (const char* mark : {"，", "。", "：", "”", "）", "？", "！", "…"})
+        EXPECT_FALSE(line.starts_with(mark)) << line;
       for (const char* mark : {"“", "（"}) EXPECT_FALSE(line.ends_with(mark)) << line;
     }
     EXPECT_LE(label.TextSize().x, width + 0.5f);
@@ -104,7 +108,8 @@ TEST_F(LabelTest, NoLineStartsWithClosingPunctuationOrEndsWithOpeningAtAnyWidth)
 }
 
 TEST_F(LabelTest, EnglishBreaksOnlyAfterSpacesEvenWhereTagsCutAWord) {
-  Label& label = Show(R"("fit": "Height", "text": "“Don’t touch the win<b>dow</b>sill,” she said. It's 3.50 (or so)!")");
+  Label& label =
+      Show(R"("fit": "Height", "text": "“Don’t touch the win<b>dow</b>sill,” she said. It's 3.50 (or so)!")");
   for (float width = 190; width < 700; width += 7) {
     label.node().SetSize({width, 100});
     const std::vector<std::string> lines = LinesOf(label);
@@ -128,7 +133,8 @@ TEST_F(LabelTest, ShrinksBeforeItSplitsAWordAndThenOwnsUpToOverflowing) {
 }
 
 TEST_F(LabelTest, FitsItsNodeToTheText) {
-  EXPECT_NEAR(Show(R"("fit": "Width", "fontSize": 30, "text": "灯影档案")", {50, 60}).node().size().x, 120, 0.1);
+  EXPECT_NEAR(Show(R"("fit": "Width", "fontSize": 30, "text": "灯影档案")", {50, 60}).node().size().x, 120,
+              0.1);
   Label& tall = Show(R"("fit": "Height", "fontSize": 30, "lineHeight": 1.5, "text": "灯影档案")", {65, 10});
   EXPECT_NEAR(tall.node().size().y, 45 + 36, 0.1);
 }

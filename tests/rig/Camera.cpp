@@ -17,7 +17,10 @@ SDL_Window* OpenWindow(Vec2 pixels) {
 }  // namespace
 
 Camera::Camera(Vec2 canvas, float pixelsPerUnit)
-    : _canvas(canvas), _video(OffscreenVideo()), _window(OpenWindow(canvas * pixelsPerUnit)), _renderer(*_window) {}
+    : _canvas(canvas),
+      _video(OffscreenVideo()),
+      _window(OpenWindow(canvas * pixelsPerUnit)),
+      _renderer(*_window) {}
 
 Bitmap Camera::Take(const DrawList& list) {
   _renderer.Draw(list, Viewport(_canvas, _renderer.OutputSize()));

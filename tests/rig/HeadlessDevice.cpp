@@ -44,4 +44,6 @@ void InlineWorkers::RunDue() {
   }
 }
 
-std::unique_ptr<AudioChannel> RecordingAudio::OpenChannel() { return std::make_unique<RecordingChannel>(played); }
+std::unique_ptr<AudioChannel> RecordingAudio::OpenChannel() {
+  return std::make_unique<RecordingChannel>(played);
+}

@@ -84,18 +84,19 @@ Device Rig::MakeDevice() {
   const auto workers = std::make_shared<InlineWorkers>(*_clock);
   _workers = workers;
 
-  Device device{.settings = Settings::Override(Settings::Read(DistFolder() / "settings.json"), options.settings),
-                .seed = options.seed + _launches++,
-                .clock = _clock,
-                .screen = _screen,
-                .images = std::make_shared<SdlImages>(),
-                .fonts = _fonts,
-                .audio = _audio,
-                .sensors = _sensors,
-                .storeFile = std::make_shared<SqliteStoreFile>(dataFolder()),
-                .package = std::make_shared<FolderPackage>(DistFolder() / "package"),
-                .system = _system,
-                .workers = workers};
+  Device device{
+      .settings = Settings::Override(Settings::Read(DistFolder() / "settings.json"), options.settings),
+      .seed = options.seed + _launches++,
+      .clock = _clock,
+      .screen = _screen,
+      .images = std::make_shared<SdlImages>(),
+      .fonts = _fonts,
+      .audio = _audio,
+      .sensors = _sensors,
+      .storeFile = std::make_shared<SqliteStoreFile>(dataFolder()),
+      .package = std::make_shared<FolderPackage>(DistFolder() / "package"),
+      .system = _system,
+      .workers = workers};
   Invoke(options.adjustDevice, device);
   _outside = ConnectOutsideWorld(device, {.dataFolder = dataFolder(),
                                           .installFolder = DistFolder(),

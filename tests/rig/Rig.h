@@ -76,7 +76,8 @@ class Rig {
   void Frame(int count = 1);
   void Wait(double seconds);
   /// Runs frames until the condition holds. `what` names it in the failure.
-  void WaitUntil(const std::function<bool()>& condition, double mostSeconds = 30, std::string_view what = "a condition");
+  void WaitUntil(const std::function<bool()>& condition, double mostSeconds = 30,
+                 std::string_view what = "a condition");
   /// Waits until a node at this path's end can be touched.
   Node& WaitFor(std::string_view path, double mostSeconds = 30);
   /// Moves the wall clock on without running a frame, in a run or between two.
@@ -102,7 +103,8 @@ class Rig {
   void Key(const std::string& name);
   void Send(InputEvent event);
 
-  // Looking. A path is the end of a node's path, in whole names: "btClose" or "UIPanel_Setting/Frame/btClose".
+  // Looking. A path is the end of a node's path, in whole names: "btClose" or
+  // "UIPanel_Setting/Frame/btClose".
 
   /// The shown nodes at a path's end, in drawing order.
   std::vector<Node*> FindAll(std::string_view path) const;
@@ -114,7 +116,8 @@ class Rig {
   std::optional<Vec2> TouchPoint(const Node& node) const;
   /// The text of the first label on or below the frontmost node at a path's end.
   std::string Text(std::string_view path) const;
-  /// The shown nodes: {"path", "rect": [left, bottom, right, top]} with "text" and "overflows" where they apply.
+  /// The shown nodes: {"path", "rect": [left, bottom, right, top]} with "text" and "overflows" where they
+  /// apply.
   Json Tree() const;
   /// "path: text" of each shown label whose text does not fit.
   std::vector<std::string> Overflowing() const;

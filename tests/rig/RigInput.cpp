@@ -79,7 +79,9 @@ void Rig::Pinch(Vec2 center, float factor) {
   Release(center + reach, 1);
 }
 
-void Rig::Wheel(Vec2 point, float notches) { Send({.kind = Kind::Wheel, .position = point, .wheel = notches}); }
+void Rig::Wheel(Vec2 point, float notches) {
+  Send({.kind = Kind::Wheel, .position = point, .wheel = notches});
+}
 
 void Rig::Type(const std::string& text) {
   if (!_screen->textInput) throw RigFailure("no field is taking text");

@@ -78,7 +78,8 @@ class SdlFonts::Face {
     if (isNew) {
       Use(kMeasuringSize, 0);
       int width = 0;
-      TTF_SizeUTF8(_font.get(), Strings::Encode(std::u32string{U' ', left, right, U' '}).c_str(), &width, nullptr);
+      TTF_SizeUTF8(_font.get(), Strings::Encode(std::u32string{U' ', left, right, U' '}).c_str(), &width,
+                   nullptr);
       entry->second = width - 2 * Advance(U' ') - Advance(left) - Advance(right);
     }
     return entry->second;

@@ -32,7 +32,8 @@ std::uint32_t LongerSideOfJpeg(std::string_view file) {
   for (std::size_t segment = 2;; segment += 2 + ReadBigEndian(file, segment + 2, 2)) {
     const std::uint32_t marker = ReadBigEndian(file, segment, 2);
     const bool isFrameHeader = marker >= 0xFFC0 && marker <= 0xFFC2;
-    if (isFrameHeader) return std::max(ReadBigEndian(file, segment + 5, 2), ReadBigEndian(file, segment + 7, 2));
+    if (isFrameHeader)
+      return std::max(ReadBigEndian(file, segment + 5, 2), ReadBigEndian(file, segment + 7, 2));
   }
 }
 
@@ -59,8 +60,9 @@ Bitmap SdlImages::Decode(std::string_view file) const {
 }
 
 void SdlImages::SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()),
-                                                                 bitmap.width, bitmap.height, 32,
-                                                                 bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw SdlError("Can't write " + file.string());
+  const SurfaceHandle surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                         bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    throw SdlError("Can't write " + file.string());
 }

@@ -63,7 +63,8 @@ void SdlRenderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, 
                          {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)}});
   }
   SDL_RenderSetClipRect(_renderer.get(), &clip);
-  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr,
+                     0);
 }
 
 // SDL has no shaders, so the finished picture makes a round trip through memory.
@@ -73,8 +74,8 @@ void SdlRenderer::Grade(const ColorGrade& grade, const SDL_Rect& area) {
   for (std::size_t at = 0; at < picture.pixels.size(); at += 4) {
     GradePixel(std::span(picture.pixels).subspan(at).first<3>(), grade);
   }
-  const TextureHandle graded(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               picture.width, picture.height));
+  const TextureHandle graded(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
   SDL_UpdateTexture(graded.get(), nullptr, picture.pixels.data(), picture.width * 4);
   SDL_RenderCopy(_renderer.get(), graded.get(), &area, &area);
 }

@@ -24,12 +24,14 @@ Function* FindGl(const char* name) {
 TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  _hasMipmaps = std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
+  _hasMipmaps =
+      std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Copy& copy = _copies[&texture];
-  if (!copy.source || copy.revision != texture.Revision()) copy = {&texture, texture.Revision(), Upload(texture)};
+  if (!copy.source || copy.revision != texture.Revision())
+    copy = {&texture, texture.Revision(), Upload(texture)};
   copy.inPicture = true;
   return copy.texture.get();
 }
@@ -39,15 +41,16 @@ void TextureCache::Sweep() {
   for (auto& [key, copy] : _copies) {
     if (std::exchange(copy.inPicture, false)) copy.lastDrawn = now;
   }
-  std::erase_if(_copies,
-                [&](const auto& item) { return !item.second.source || now - item.second.lastDrawn > kLongestIdle; });
+  std::erase_if(_copies, [&](const auto& item) {
+    return !item.second.source || now - item.second.lastDrawn > kLongestIdle;
+  });
 }
 
 TextureHandle TextureCache::Upload(const Texture& texture) const {
   const std::shared_ptr<const Bitmap> bitmap = texture.Pixels();
   if (!bitmap) return nullptr;
-  TextureHandle copy(
-      SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->width, bitmap->height));
+  TextureHandle copy(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       bitmap->width, bitmap->height));
   if (!copy || SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels.data(), bitmap->width * 4) != 0) {
     Log::Error(SdlError("[Renderer] Can't make a texture").what());
     return nullptr;

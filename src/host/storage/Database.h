@@ -8,7 +8,8 @@
 #include "host/Handle.h"
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& what, bool fileIsDamaged) : std::runtime_error(what), damaged(fileIsDamaged) {}
+  DatabaseError(const std::string& what, bool fileIsDamaged)
+      : std::runtime_error(what), damaged(fileIsDamaged) {}
 
   /// Whether the file's contents are at fault, rather than the disk, a lock or the permissions.
   bool damaged;

@@ -6,7 +6,8 @@ namespace Settings {
 namespace {
 
 bool CanReplace(const Json& value, const Json& standard) {
-  return standard.isNull() || (standard.isInteger() ? value.isInteger() : standard.isNumber() && value.isNumber()) ||
+  return standard.isNull() ||
+         (standard.isInteger() ? value.isInteger() : standard.isNumber() && value.isNumber()) ||
          (standard.isBool() && value.isBool()) || (standard.isString() && value.isString()) ||
          (standard.isArray() && value.isArray()) || (standard.isObject() && value.isObject());
 }

@@ -64,11 +64,13 @@ bool SqliteStoreFile::Open() {
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     const Database::Statement check = _database->Prepare("PRAGMA integrity_check(1)");
     _database->Step(check);
-    if (const std::string verdict = ReadText(check.get(), 0); verdict != "ok") throw DatabaseError(verdict, true);
+    if (const std::string verdict = ReadText(check.get(), 0); verdict != "ok")
+      throw DatabaseError(verdict, true);
     ReadAll();
     return true;
   } catch (const DatabaseError& error) {
-    if (!error.damaged) throw std::runtime_error(fmt::format("Can't open {}: {}", _file.string(), error.what()));
+    if (!error.damaged)
+      throw std::runtime_error(fmt::format("Can't open {}: {}", _file.string(), error.what()));
   }
   _database.reset();
   SetAside();
@@ -82,7 +84,8 @@ void SqliteStoreFile::SetAside() const {
   for (const char* part : {"-wal", "-shm", ""}) {
     if (fs::exists(WithSuffix(_file, part))) fs::rename(WithSuffix(_file, part), WithSuffix(aside(), part));
   }
-  Log::Error(fmt::format("[Store] {} is damaged; it is kept as {}", _file.string(), aside().filename().string()));
+  Log::Error(
+      fmt::format("[Store] {} is damaged; it is kept as {}", _file.string(), aside().filename().string()));
 }
 
 void SqliteStoreFile::RestoreLastGoodCopy() const {
@@ -117,8 +120,8 @@ void SqliteStoreFile::Write(const Changes& changes) {
   try {
     _database->Execute("BEGIN IMMEDIATE");
     for (const auto& [key, value] : changes) {
-      const Database::Statement change =
-          _database->Prepare(value ? "REPLACE INTO prefs(key, value) VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
+      const Database::Statement change = _database->Prepare(
+          value ? "REPLACE INTO prefs(key, value) VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
       Bind(change.get(), 1, key);
       if (value) std::visit([&](const auto& held) { Bind(change.get(), 2, held); }, *value);
       _database->Step(change);

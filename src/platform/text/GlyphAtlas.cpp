@@ -63,7 +63,8 @@ GlyphAtlas::Page& GlyphAtlas::TakeEmptyPage() {
   if (_pages.size() >= kMostPages) {
     Page& idlest = **std::ranges::min_element(_pages, {}, &Page::lastUsedFrame);
     if (idlest.lastUsedFrame < app().time().frame) {
-      std::erase_if(_entries, [&](const auto& item) { return !item.second.page || item.second.page == &idlest; });
+      std::erase_if(_entries,
+                    [&](const auto& item) { return !item.second.page || item.second.page == &idlest; });
       idlest.Clear();
       return idlest;
     }
@@ -80,7 +81,8 @@ std::optional<Rect> GlyphAtlas::Page::Add(const GlyphMask& mask) {
 
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
-      _bitmap->pixels[((_shelfTop + y) * kPageSize + _shelfWidth + x) * 4 + 3] = mask.coverage[y * mask.width + x];
+      _bitmap->pixels[((_shelfTop + y) * kPageSize + _shelfWidth + x) * 4 + 3] =
+          mask.coverage[y * mask.width + x];
     }
   }
   const Vec2 corner(_shelfWidth, _shelfTop);

@@ -67,21 +67,25 @@ void TextPainter::PaintGlyph(std::size_t index, int rim, Color color) {
   const int phase = (fineX % kSubpixels + kSubpixels) % kSubpixels;
   const int size = std::max(1, Round(_layout.fontSize() * _pixelsPerUnit * kSubpixels));
   // Hidden characters are fetched too, so that typing a text out changes the atlas once and not every frame.
-  const GlyphAtlas::Glyph glyph = _atlas.Get({code, piece.font.typeface, piece.font.script, size, rim, phase});
+  const GlyphAtlas::Glyph glyph =
+      _atlas.Get({code, piece.font.typeface, piece.font.script, size, rim, phase});
   if (!glyph.texture || index >= _shownCount) return;
 
   const Vec2 pen((fineX - phase) / kSubpixels, Round(exact.y));
-  Painter::Quad quad = Painter::MakeQuad(ToUnits({pen + glyph.box.min, pen + glyph.box.max}), glyph.uv, color);
+  Painter::Quad quad =
+      Painter::MakeQuad(ToUnits({pen + glyph.box.min, pen + glyph.box.max}), glyph.uv, color);
   if (rim == 0 && _ink.gradient.size() >= 2) {
-    for (auto& corner : quad) corner.color = Multiply(color, TintAt(corner.position.y - _layout.pen(index).y));
+    for (auto& corner : quad)
+      corner.color = Multiply(color, TintAt(corner.position.y - _layout.pen(index).y));
   }
   _painter.Draw(glyph.texture, quad);
 }
 
 void TextPainter::PaintSprite(std::size_t index) {
   const Rect cell = _layout.Cell(index);
-  const Vec2 half = Vec2(_layout.pieces()[index].advance - 2 * Paragraphs::kSpriteGap, Paragraphs::kSpriteHeight) *
-                    (_layout.fontSize() / 2);
+  const Vec2 half =
+      Vec2(_layout.pieces()[index].advance - 2 * Paragraphs::kSpriteGap, Paragraphs::kSpriteHeight) *
+      (_layout.fontSize() / 2);
   _painter.Draw(&_layout.pieces()[index].sprite->texture(),
                 Painter::MakeQuad({cell.center() - half, cell.center() + half}, kWholeTexture,
                                   {1, 1, 1, _ink.color.a}));
@@ -104,8 +108,8 @@ Color TextPainter::ColorOf(std::size_t index) const {
 Color TextPainter::TintAt(float height) const {
   const float down = std::clamp(0.5f + TextLayout::kMiddle - height / _layout.fontSize(), 0.0f, 1.0f);
   const Color top = _ink.gradient[0], bottom = _ink.gradient[1];
-  return {std::lerp(top.r, bottom.r, down), std::lerp(top.g, bottom.g, down), std::lerp(top.b, bottom.b, down),
-          std::lerp(top.a, bottom.a, down)};
+  return {std::lerp(top.r, bottom.r, down), std::lerp(top.g, bottom.g, down),
+          std::lerp(top.b, bottom.b, down), std::lerp(top.a, bottom.a, down)};
 }
 
 Rect TextPainter::ToUnits(const Rect& pixels) const {

@@ -4,7 +4,7 @@
 std::vector<std::string> Rig::Stack() const {
   RunningApp();
   std::vector<std::string> names;
-  if (const UIPanelManager* manager = UIPanelManager::Instance()) {
+  if (const auto manager = UIPanelManager::Instance()) {
     for (const auto& entry : manager->stack()) names.push_back(EnumName(entry.panel->config->panelName));
   }
   return names;

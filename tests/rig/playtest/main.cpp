@@ -10,7 +10,8 @@
 namespace {
 
 RigOptions ReadOptions(std::span<char*> words) {
-  const std::invalid_argument usage("usage: playtest [--data DIR] [--seed N] [--language NAME] [--service-root URL]");
+  const std::invalid_argument usage(
+      "usage: playtest [--data DIR] [--seed N] [--language NAME] [--service-root URL]");
   if (words.size() % 2 != 0) throw usage;
   RigOptions options;
   for (; !words.empty(); words = words.subspan(2)) {
