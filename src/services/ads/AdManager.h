@@ -34,6 +34,7 @@ class AdManager final : public BaseManager<AdManager>, public AdManagerCallback 
                         const Action& onNext);
 
   void OnLoadSucceeded(AdType) override {}
+  using Component::OnShow;
   void OnShow(AdType type) override;
   void OnClosed(AdType type) override;
   void OnRewarded(AdType type) override;

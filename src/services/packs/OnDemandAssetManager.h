@@ -52,6 +52,8 @@ class OnDemandAssetManager final : public BaseManager<OnDemandAssetManager> {
   /// Gets a case's voice bundle into the registry, downloading it when it is missing.
   void LodeAssetBundleAudio(Owner owner, std::string_view caseName, std::optional<std::string> abName,
                             Callback callback);
+  /// Whether a voice pack is being downloaded alone.
+  bool IsDownloadingVoice() const { return bundleRequest != nullptr; }
   /// Loads a delivered voice pack's bundle into the registry.
   void LoadAudio(Owner owner, const std::string& abName, Callback callback);
   /// Downloads the current language's missing voice packs; `openLanguageLode` runs first, if any is missing.
@@ -89,15 +91,27 @@ class OnDemandAssetManager final : public BaseManager<OnDemandAssetManager> {
  private:
   struct Batch;
 
+  template <class... Args>
+  static std::function<void(Args...)> While(Owner owner, std::function<void(Args...)> callback) {
+    return [owner, callback](Args... args) {
+      if (owner) Invoke(callback, args...);
+    };
+  }
+
+  static bool IsOnDevice(const std::string& pack);
+  void TrackContentPack(std::string_view caseName);
   Routine DownloadPack(std::string name, Callback callback);
   static Routine WatchForStalls(std::string name, std::shared_ptr<PackRequest> request);
+  void ReportFailedAttempt(const std::string& name, const PackRequest* request, int attempt) const;
   Routine DownloadVoice(std::string name, Callback callback);
   std::vector<std::string> CurrentLanguagePacks() const;
 
+  void DownloadLanguage(const Action& openLanguageLode, const BatchCallback& callback);
   void StartBatch(std::vector<std::string> packs, bool showsProgress, BatchCallback callback);
-  Routine RunBatch(std::shared_ptr<Batch> batch, BatchCallback callback);
+  Routine AwaitBatch(std::shared_ptr<Batch> batch, BatchCallback callback);
   Routine SimulateProgress();
   void EndProgress(Batch& batch);
+  void ForgetBatch();
 
   std::shared_ptr<BundleRequest> bundleRequest;
   std::shared_ptr<Batch> assetPackBatchRequest;

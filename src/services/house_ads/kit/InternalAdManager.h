@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Signal.h"
+#include "services/house_ads/kit/Bean.h"
 
 namespace Sablecrest {
 class AppDetail;
@@ -29,8 +30,25 @@ class InternalAdManager final : public Object {
   /// The engine has been started, though its data may not have come yet.
   Signal<> onInitSuccessListener;
 
+  // A data layer of the kit's own, in place of the engine.
+
+  void Init(const std::string& appid, bool useTestEnvironment, bool isLog);
+  /// Gives an app that has no configuration document the default one, for this run.
+  void CreateAppConfig(const std::string& appName);
+  bool IsShowAd(bool isCheckOffsetTime, bool isCheckCount) const;
+  /// An app drawn by weight; none when house ads are off or there is nothing to draw.
+  std::optional<Bean::InternalAdDetailLocal> ShowRandomAd();
+  void ClickAd(const std::string& packageName);
+
  private:
   void StartEngine();
+
+  std::unique_ptr<DataManager> dataManager;
+  std::string identifier;
+  std::optional<Bean::InternalAdConfig> config;
+  std::vector<Bean::InternalAdDetailLocal> localAdList;
+  std::optional<double> _lastShownAt;
+  int _shownCount = 0;
 };
 
 }  // namespace Sablecrest::InternalAd
