@@ -35,4 +35,6 @@ class AdNetwork {
   /// Answers every time it is asked.
   virtual void Initialize(Action completed) = 0;
   virtual void LoadRewarded(const std::string& adUnit, Reply<std::shared_ptr<RewardedAd>> reply) = 0;
+  /// The network's own check of how the game is set up with it, for developers.
+  virtual void OpenTestSuite() = 0;
 };

@@ -7,7 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/ui/ToastManager.h"
 #include "core/ui/UIPanelManager.h"
-#include "platform/assets/Localization.h"
+#include "core/ui/widgets/Extensions.h"
 #include "services/ads/AdNetworkManagerImpl.h"
 #include "services/house_ads/InternalAdManager.h"
 
@@ -41,7 +41,7 @@ void AdManager::ShowRewarded(Owner owner, std::string adPositionType, std::strin
   const auto ending = [&](std::string name, bool earned, std::string toast = {}) {
     return [=] {
       LogUtils::Log("_ShowRewarded " + name);
-      if (!toast.empty()) ToastManager::Instance()->ShowToast(app().localization().Translate(toast));
+      if (!toast.empty()) ToastManager::Instance()->ShowToast(Translation(toast));
       if (owner) Invoke(onNext, earned);
     };
   };
@@ -82,7 +82,7 @@ void AdManager::ShowHouseAd(const std::string& position) {
     Answer(watched ? &RewardedAdCallback::onNext : &RewardedAdCallback::onCancel);
   };
   UIPanelManager::Instance()->PushTopLevel(UIPanelName::InternalAD,
-                                           Arguments{AdType::Rewarded, onResult, kHouseAdTime, position});
+                                           Args{AdType::Rewarded, onResult, kHouseAdTime, position});
   // A page with nothing to show has answered already.
   if (_rewardedAdCallback) SilenceMusic();
 }
@@ -119,7 +119,7 @@ void AdManager::Answer(Action RewardedAdCallback::*ending) {
 }
 
 void AdManager::SilenceMusic() {
-  if (!AudioManager::Instance()->isMusicOn()) return;
+  if (!AudioManager::Instance()->music) return;
   _musicSilenced = true;
   AudioManager::Instance()->ToggleMusic();
 }

@@ -4,6 +4,7 @@
 #include "host/online/ads/SponsorCard.h"
 #include "platform/base/Log.h"
 #include "platform/device/Images.h"
+#include "platform/scene/App.h"
 
 namespace {
 
@@ -63,4 +64,12 @@ void SponsorNetwork::LoadRewarded(const std::string& adUnit, Reply<std::shared_p
       reply(Outcome::Failure(adUnit + ": " + error.what()), nullptr);
     }
   });
+}
+
+void SponsorNetwork::OpenTestSuite() {
+  for (const Json& unit : app().settings()["rewardedAdUnits"].AsArray()) {
+    LoadRewarded(unit.AsString(), [unit](const Outcome& outcome, const std::shared_ptr<RewardedAd>&) {
+      Log::Info("Ad unit " + unit.AsString() + ": " + (outcome.ok() ? "ready" : outcome.error));
+    });
+  }
 }

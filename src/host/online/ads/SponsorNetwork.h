@@ -13,6 +13,8 @@ class SponsorNetwork final : public AdNetwork {
 
   void Initialize(Action completed) override { completed(); }
   void LoadRewarded(const std::string& adUnit, Reply<std::shared_ptr<RewardedAd>> reply) override;
+  /// Loads each ad unit of the settings, and logs how it went.
+  void OpenTestSuite() override;
 
  private:
   const std::shared_ptr<Network> _network;
