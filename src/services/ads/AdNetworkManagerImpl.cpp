@@ -5,7 +5,8 @@
 #include "platform/online/Online.h"
 
 AdNetworkManagerImpl::AdNetworkManagerImpl(AdManagerCallback& callback) : _callback(callback) {
-  for (const Json& id : app().settings()["rewardedAdUnits"].AsArray()) idRewardedList.push_back(id.AsString());
+  for (const Json& id : app().settings()["rewardedAdUnits"].AsArray())
+    idRewardedList.push_back(id.AsString());
   online().ads->Initialize(OnMainThread(this, [this] {
     for (const std::string& id : idRewardedList) Load(id);
   }));
@@ -18,7 +19,8 @@ void AdNetworkManagerImpl::ShowRewarded() {
 RewardedAd* AdNetworkManagerImpl::FirstShowable() const {
   for (const std::string& id : idRewardedList) {
     const auto found = _rewardedAdDict.find(id);
-    if (found != _rewardedAdDict.end() && found->second && found->second->CanShow()) return found->second.get();
+    if (found != _rewardedAdDict.end() && found->second && found->second->CanShow())
+      return found->second.get();
   }
   return nullptr;
 }

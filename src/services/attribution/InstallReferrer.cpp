@@ -83,7 +83,8 @@ std::string ShortenId(const std::string& id) {
 }  // namespace
 
 void InstallReferrer::Listener::setUuid(const std::string& uuid) {
-  DelayGame::Add(&app(), [uuid] { state().mUuid = uuid; }, 0);
+  DelayGame::Add(
+      &app(), [uuid] { state().mUuid = uuid; }, 0);
 }
 
 void InstallReferrer::Listener::onComplete(const std::string&, const std::string& message) {

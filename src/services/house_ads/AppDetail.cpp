@@ -63,7 +63,8 @@ void AppDetail::DownloadImage() {
 void AppDetail::OnDownloaded(const Outcome& download, const std::string& temporary) {
   const Outcome outcome = download.ok() ? TryFiles([&] { files().Move(temporary, *IconPath()); }) : download;
   if (!outcome.ok()) {
-    Logger::Warn("AppDetail-" + name + "-Icon 下载失败", EnumName(outcome.status), outcome.error, temporary, iconUrl);
+    Logger::Warn("AppDetail-" + name + "-Icon 下载失败", EnumName(outcome.status), outcome.error, temporary,
+                 iconUrl);
     return CheckAgainLater();
   }
   _fetching = false;
@@ -90,7 +91,8 @@ void AppDetail::DiscardImage() {
   image = nullptr;
   const auto path = IconPath();
   if (!path) return;
-  if (const Outcome deleted = TryFiles([&] { files().Delete(*path); }); !deleted.ok()) Logger::Warn(deleted.error);
+  if (const Outcome deleted = TryFiles([&] { files().Delete(*path); }); !deleted.ok())
+    Logger::Warn(deleted.error);
 }
 
 Json Write(const AppDetailList& list) {
@@ -100,7 +102,8 @@ Json Write(const AppDetailList& list) {
 }
 
 void Read(const Json& json, AppDetailList& list) {
-  for (const Json& item : json.AsArray()) list.push_back(std::make_shared<AppDetail>(PromotedApp::FromCache(item)));
+  for (const Json& item : json.AsArray())
+    list.push_back(std::make_shared<AppDetail>(PromotedApp::FromCache(item)));
 }
 
 }  // namespace Sablecrest

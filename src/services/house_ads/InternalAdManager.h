@@ -25,7 +25,8 @@ struct SerializableWrapper {
   void Parse(std::string_view json) { Read(Json::Parse(json)["data"], data); }
 };
 
-/// The house-ad engine: keeps the list of the maker's other apps, cached on the device, and picks one to show.
+/// The house-ad engine: keeps the list of the maker's other apps, cached on the device, and picks one to
+/// show.
 class InternalAdManager final : public Single<InternalAdManager> {
  public:
   static constexpr const char* ROOT_NAME = "InternalAd";

@@ -81,10 +81,12 @@ void UIPanel_InternalAD::Close() {
 }
 
 void UIPanel_InternalAD::GoToStore() {
-  const Action open = [pick = _pick] { Sablecrest::InternalAd::InternalAdManager::Instance().ClickAdDetail(*pick); };
+  const Action open = [pick = _pick] {
+    Sablecrest::InternalAd::InternalAdManager::Instance().ClickAdDetail(*pick);
+  };
   Sablecrest::DelayGame::Add(&app(), open, kStoreDelay);
-  BuriedPointHelper::Instance()->TrackEvent(kPageEvent,
-                                            {{"time", time}, {"position_click", packageName + "_" + position}});
+  BuriedPointHelper::Instance()->TrackEvent(
+      kPageEvent, {{"time", time}, {"position_click", packageName + "_" + position}});
 }
 
 Action UIPanel_InternalAD::Answer() const {

@@ -19,8 +19,8 @@ struct UIPanel_InternalAD_CallBack final : Sablecrest::Single<UIPanel_InternalAD
 };
 
 /// Promotes one of the maker's other apps. Waiting out its countdown counts as a watched video.
-/// Arguments: the `AdType`; a `std::function<void(bool)>` or, for an interstitial, an `Action`; and the "time"
-/// and the position for analytics, each an int or a string.
+/// Arguments: the `AdType`; a `std::function<void(bool)>` or, for an interstitial, an `Action`; and the
+/// "time" and the position for analytics, each an int or a string.
 class UIPanel_InternalAD final : public BaseUIPanel {
  public:
   void SetArguments(const Args& arguments) override;

@@ -61,7 +61,8 @@ Routine ABPackDeliveryLoader::Retrieve(std::string abName, std::unique_ptr<Bundl
     const std::int64_t deadline = clock.UnixMilliseconds() + std::int64_t{1000} * timeOut;
     const std::shared_ptr<BundleRequest> request = online().packs->RetrieveBundle(abName);
     do {
-      Log::Info(fmt::format("Pack {}: {}, {:.0f}%", abName, EnumName(request->Status()), request->Progress() * 100));
+      Log::Info(fmt::format("Pack {}: {}, {:.0f}%", abName, EnumName(request->Status()),
+                            request->Progress() * 100));
       co_await Seconds(kPollSeconds);
     } while (!request->IsDone() && clock.UnixMilliseconds() < deadline);
 

@@ -51,7 +51,8 @@ void OnDemandAssetManager::InitManager() {
   if (_onDemandAssetPackNameList.empty()) PackLog::Error("警告: 资源包列表为空，请检查案例配置和语言设置");
 
   for (const std::string_view caseName : DeliveredCases()) {
-    PackLog::Attempt(fmt::format("处理案例资源包时出错: {}, 错误:", caseName), [&] { TrackContentPack(caseName); });
+    PackLog::Attempt(fmt::format("处理案例资源包时出错: {}, 错误:", caseName),
+                     [&] { TrackContentPack(caseName); });
   }
 }
 
@@ -118,8 +119,8 @@ void OnDemandAssetManager::LodeAssetPack(Owner owner, const std::string& name, C
   const auto entry = _downStates.find(name);
   const bool known = entry != _downStates.end();
   if (!known || entry->second.loding) {
-    return LoggerWarnForTest(fmt::format("下载{}中断返回-该包体是否按需:{}-是否正在下载中:{}-是否已下载:{}", name, known,
-                                         known, IsOnDevice(name)),
+    return LoggerWarnForTest(fmt::format("下载{}中断返回-该包体是否按需:{}-是否正在下载中:{}-是否已下载:{}",
+                                         name, known, known, IsOnDevice(name)),
                              "AAB");
   }
 
@@ -178,14 +179,15 @@ void OnDemandAssetManager::ReportFailedAttempt(const std::string& name, const Pa
     return PackLog::Error("将在 {} 秒后重试 ({}/{})", waitTime, attempt, maxRetryCount);
   }
 
-  const std::string failure = fmt::format("下载失败: {}, 错误码: {}, 状态: {}", name, EnumName(request->Error()),
-                                          EnumName(request->Status()));
+  const std::string failure = fmt::format("下载失败: {}, 错误码: {}, 状态: {}", name,
+                                          EnumName(request->Error()), EnumName(request->Status()));
   if (last) {
     PackLog::Error("{}, 已达到最大重试次数 {}", failure, maxRetryCount);
     LoggerWarnForTest("下载失败-" + name + "-已达到最大重试次数", "AAB");
   } else {
     PackLog::Error("{}, {}秒后重试 ({}/{})", failure, waitTime, attempt, maxRetryCount);
-    LoggerWarnForTest(fmt::format("发生错误-{}s后重新下载:{} ({}/{})", waitTime, name, attempt, maxRetryCount), "AAB");
+    LoggerWarnForTest(
+        fmt::format("发生错误-{}s后重新下载:{} ({}/{})", waitTime, name, attempt, maxRetryCount), "AAB");
   }
 }
 
@@ -255,7 +257,8 @@ void OnDemandAssetManager::PointAllPageLog(const std::string& lastName) const {
   if (contentMissing) return;
 
   const std::string parameter = "last_page_" + lastName;
-  if (GetListDownloadState(_onDemandAssetPackNameList).empty()) TrackSuccess("download_module_all", parameter);
+  if (GetListDownloadState(_onDemandAssetPackNameList).empty())
+    TrackSuccess("download_module_all", parameter);
   if (GetListDownloadState(CurrentLanguagePacks()).empty()) {
     TrackSuccess("download_module_" + Strings::ToLower(app().localization().language()) + "_all", parameter);
   }

@@ -43,7 +43,8 @@ struct OnDemandAssetManager::Batch {
 void OnDemandAssetManager::SetAudioDownLode(Owner owner, const Action& openLanguageLode,
                                             BatchCallback callback) {
   const BatchCallback tell = While(std::move(owner), std::move(callback));
-  if (!PackLog::Attempt("SetAudioDownLode 方法执行出错:", [&] { DownloadLanguage(openLanguageLode, tell); })) {
+  if (!PackLog::Attempt("SetAudioDownLode 方法执行出错:",
+                        [&] { DownloadLanguage(openLanguageLode, tell); })) {
     Answer(tell, false, nullptr);
   }
 }
@@ -57,7 +58,8 @@ void OnDemandAssetManager::DownloadLanguage(const Action& openLanguageLode, cons
   const std::vector<std::string> packs = CurrentLanguagePacks();
   if (packs.empty()) {
     const std::string& language = app().localization().language();
-    PackLog::Error("未找到当前语言 '{}' 的资源包，标识 '{}'", language, PrefsKeys::LanguageAssetName(language));
+    PackLog::Error("未找到当前语言 '{}' 的资源包，标识 '{}'", language,
+                   PrefsKeys::LanguageAssetName(language));
     return callback(false, nullptr);
   }
 

@@ -29,7 +29,8 @@ void UIPanel_PassCaseLoadAudio::SetArguments(const Args& arguments) {
   }
 }
 
-// Both waits begin at the end of the frame: by then the panel is open, and its opener has started the download.
+// Both waits begin at the end of the frame: by then the panel is open, and its opener has started the
+// download.
 
 Routine UIPanel_PassCaseLoadAudio::WaitForVoice() {
   co_await EndOfFrame();

@@ -51,7 +51,8 @@ void DataManager::Replace(std::vector<Bean::InternalAdDetail> details, int versi
 void DataManager::FetchIcons() {
   for (const auto& detail : _details) {
     const auto path = detail.IconPath();
-    if (detail.show && path && !app().device().files->Exists(*path)) _client.DownloadIcon(detail.iconUrl, *path);
+    if (detail.show && path && !app().device().files->Exists(*path))
+      _client.DownloadIcon(detail.iconUrl, *path);
   }
 }
 

@@ -27,12 +27,14 @@ auto OnSuccess(Owner owner, Handler handle) {
 }  // namespace
 
 HttpClient::HttpClient(const std::string& appid, bool useTestEnvironment) {
-  BackendOptions options = BackendOptions::From(app().settings()[useTestEnvironment ? "houseAdsTest" : "houseAds"]);
+  BackendOptions options =
+      BackendOptions::From(app().settings()[useTestEnvironment ? "houseAdsTest" : "houseAds"]);
   options.appId = appid;
   _cloudApp = online().backend->CreateApp(options, Constants::kAppName);
 }
 
-void HttpClient::GetConfig(const std::string& packageName, std::function<void(Bean::InternalAdConfig)> answer) {
+void HttpClient::GetConfig(const std::string& packageName,
+                           std::function<void(Bean::InternalAdConfig)> answer) {
   const auto read = [answer](const std::vector<Json>& documents) {
     Bean::InternalAdConfig config;
     if (!documents.empty()) config.Apply(documents.front());

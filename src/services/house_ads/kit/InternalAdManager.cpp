@@ -41,7 +41,8 @@ void InternalAdManager::Init(const std::string& appid, bool useTestEnvironment, 
   InternalLogUtils::isLog() = isLog;
   identifier = app().device().bridge->getPackageName();
   dataManager = std::make_unique<DataManager>(appid, useTestEnvironment);
-  dataManager->client().GetConfig(identifier, [this](Bean::InternalAdConfig read) { config = std::move(read); });
+  dataManager->client().GetConfig(identifier,
+                                  [this](Bean::InternalAdConfig read) { config = std::move(read); });
 }
 
 void InternalAdManager::CreateAppConfig(const std::string& appName) {
@@ -62,7 +63,8 @@ std::optional<Bean::InternalAdDetailLocal> InternalAdManager::ShowRandomAd() {
   localAdList = dataManager->LocalAds();
   std::vector<int> weights;
   for (const auto& [detail, iconPath] : localAdList) {
-    weights.push_back(detail.packageName != identifier && config->Allows(detail.packageName) ? detail.weight : 0);
+    weights.push_back(detail.packageName != identifier && config->Allows(detail.packageName) ? detail.weight
+                                                                                             : 0);
   }
   const auto drawn = DrawByWeight(weights);
   if (!drawn) return std::nullopt;
