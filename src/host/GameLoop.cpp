@@ -1,0 +1,115 @@
+#include "host/GameLoop.h"
+
+#include <utility>
+
+#include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlSensors.h"
+#include "platform/scene/App.h"
+#include "platform/ui/Input.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kStillAfter = 500ms;
+/// A still picture's timers need frames too, but not many.
+constexpr auto kStillFrame = 50ms;
+/// A signal that another thread takes does not wake this one.
+constexpr auto kLongestSleep = 500ms;
+/// Frames come a little early, so that it is the display's own beat that paces them where there is one.
+constexpr auto kFrameLead = 1ms;
+
+}  // namespace
+
+GameLoop::GameLoop(App& game, SdlWindow& window, SdlAudio& audio, SdlSensors& sensors)
+    : _app(game), _window(window), _audio(audio), _sensors(sensors), _input(window) {}
+
+void GameLoop::Run() {
+  _lastFrame = _lastActivity = SteadyClock::now();
+  while (!_app.quitAsked()) {
+    if (!_hidden) RunFrame();
+    AwaitFrame();
+  }
+  SetFocused(false);
+  _app.Flush();
+}
+
+void GameLoop::RunFrame() {
+  const Time now = SteadyClock::now();
+  _app.Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+  _audio.Update();
+  if (!std::exchange(_windowStale, false) && !_app.NeedsDraw()) return;
+  _lastActivity = now;
+  _window.Measure();
+  _window.Show(_app.Draw());
+}
+
+void GameLoop::AwaitFrame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Take(event);
+  while (!_app.quitAsked()) {
+    const auto wait = std::chrono::floor<std::chrono::milliseconds>(NextFrameTime() - SteadyClock::now());
+    if (wait <= 0ms || !SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) return;
+    Take(event);
+  }
+}
+
+GameLoop::Time GameLoop::NextFrameTime() const {
+  if (_hidden) return SteadyClock::now() + kLongestSleep;
+  if (_lastFrame - _lastActivity > kStillAfter) return _lastFrame + kStillFrame;
+  const std::chrono::duration<double> refresh(_window.RefreshSeconds());
+  return _lastFrame + std::chrono::duration_cast<SteadyClock::duration>(refresh) - kFrameLead;
+}
+
+void GameLoop::Take(const SDL_Event& event) {
+  if (std::optional<InputEvent> input = _input.Translate(event)) {
+    _app.input().Queue(std::move(*input));
+    _lastActivity = SteadyClock::now();
+  } else if (event.type == SDL_QUIT) {
+    _app.Quit();
+  } else if (event.type == SDL_WINDOWEVENT) {
+    Take(event.window);
+  } else if (event.type == SDL_SENSORUPDATE) {
+    _sensors.OnEvent(event.sensor);
+  } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+    _window.ForgetTextures();
+    _windowStale = true;
+  }
+}
+
+void GameLoop::Take(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return SetFocused(false);
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return SetHidden(true);
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return SetHidden(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      _windowStale = true;
+      _lastActivity = SteadyClock::now();
+  }
+}
+
+void GameLoop::SetFocused(bool focused) {
+  if (std::exchange(_focused, focused) == focused) return;
+  if (!focused) {
+    for (InputEvent& cancel : _input.CancelAll()) _app.input().Queue(std::move(cancel));
+  }
+  _app.SetFocus(focused);
+}
+
+void GameLoop::SetHidden(bool hidden) {
+  if (std::exchange(_hidden, hidden) == hidden) return;
+  SetFocused(!hidden);
+  _audio.SetSuspended(hidden);
+  _lastFrame = _lastActivity = SteadyClock::now();
+  _windowStale = true;
+}

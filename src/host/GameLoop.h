@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+
+#include "host/sdl/SdlInput.h"
+
+class App;
+class SdlAudio;
+class SdlSensors;
+
+/// Runs an app in a window until one of them wants to quit. It draws only what has changed, slows down while
+/// the picture is still, and stops while the window is hidden.
+class GameLoop {
+ public:
+  GameLoop(App& game, SdlWindow& window, SdlAudio& audio, SdlSensors& sensors);
+
+  void Run();
+
+ private:
+  using Time = std::chrono::steady_clock::time_point;
+
+  void RunFrame();
+  /// Handles events until the next frame is due.
+  void AwaitFrame();
+  Time NextFrameTime() const;
+  void Take(const SDL_Event& event);
+  void Take(const SDL_WindowEvent& event);
+  void SetFocused(bool focused);
+  void SetHidden(bool hidden);
+
+  App& _app;
+  SdlWindow& _window;
+  SdlAudio& _audio;
+  SdlSensors& _sensors;
+  SdlInput _input;
+
+  Time _lastFrame;
+  /// When the player last did something or the picture last changed.
+  Time _lastActivity;
+  bool _focused = true;
+  bool _hidden = false;
+  bool _windowStale = true;
+};

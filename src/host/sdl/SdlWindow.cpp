@@ -1,0 +1,107 @@
+#include "host/sdl/SdlWindow.h"
+
+#include <vector>
+
+#include "host/system/Environment.h"
+#include "platform/base/Strings.h"
+
+namespace {
+
+constexpr float kCanvasWidth = 720;
+constexpr float kShortestCanvas = 1280;
+constexpr float kTallestCanvas = 1600;
+/// How much of the desktop a new window takes, which leaves room for its title bar.
+constexpr float kDesktopShare = 0.92f;
+constexpr float kSmallestScale = 0.25f;
+constexpr int kUsualRefreshRate = 60;
+
+std::runtime_error NoDisplay() {
+  return std::runtime_error("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY.");
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing.
+void ChooseDriver() {
+  if (!Environment::Variable("SDL_VIDEODRIVER").empty()) return;
+  std::vector<std::string> drivers;
+  if (!Environment::Variable("DISPLAY").empty()) drivers.push_back("x11");
+  if (!Environment::Variable("WAYLAND_DISPLAY").empty()) drivers.push_back("wayland");
+  if (drivers.empty()) throw NoDisplay();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, Strings::Join(drivers, ",").c_str(), SDL_HINT_OVERRIDE);
+}
+
+Uint32 PrepareVideo() {
+  ChooseDriver();
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return SDL_INIT_VIDEO;
+}
+
+Vec2 DesktopSize(const SdlSubsystem& video) {
+  SDL_Rect desktop{};
+  if (!video.running() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) throw NoDisplay();
+  return {desktop.w, desktop.h};
+}
+
+Vec2 CanvasFor(Vec2 desktop) {
+  return {kCanvasWidth,
+          std::clamp(std::round(kCanvasWidth * desktop.y / desktop.x), kShortestCanvas, kTallestCanvas)};
+}
+
+SDL_Window* OpenWindow(const std::string& title, Vec2 canvas, Vec2 desktop) {
+  const Vec2 size = canvas * Viewport(canvas, desktop * kDesktopShare).pixelsPerUnit();
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::lround(size.x), std::lround(size.y),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window) throw SdlError("Can't open a window");
+  SDL_SetWindowMinimumSize(window, std::lround(canvas.x * kSmallestScale),
+                           std::lround(canvas.y * kSmallestScale));
+  return window;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title)
+    : _video(PrepareVideo()),
+      _canvas(CanvasFor(DesktopSize(_video))),
+      _window(OpenWindow(title, _canvas, DesktopSize(_video))),
+      _renderer(*_window),
+      _viewport(_canvas, _renderer.OutputSize()) {
+  SDL_StopTextInput();
+  // Only now, because choosing a renderer may replace the window with another.
+  SDL_ShowWindow(_window.get());
+}
+
+void SdlWindow::SetTextInput(std::optional<Rect> field) {
+  if (!field) return SDL_StopTextInput();
+  const SDL_Rect inPoints = PixelsOf(*field, Viewport(_canvas, SizeInPoints()));
+  SDL_SetTextInputRect(&inPoints);
+  SDL_StartTextInput();
+}
+
+void SdlWindow::SetIcon(Bitmap icon) {
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height,
+                                                                 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(_window.get(), surface.get());
+}
+
+void SdlWindow::Show(const DrawList& list) {
+  _renderer.Draw(list, _viewport);
+  _renderer.Present();
+}
+
+Vec2 SdlWindow::SizeInPoints() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(_window.get(), &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
+}
+
+Vec2 SdlWindow::PointToWorld(Vec2 point) const { return Viewport(_canvas, SizeInPoints()).ToWorld(point); }
+
+double SdlWindow::RefreshSeconds() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+  return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
+}

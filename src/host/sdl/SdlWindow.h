@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "host/sdl/SdlRenderer.h"
+#include "platform/device/Screen.h"
+
+/// The game's resizable window. The canvas keeps its shape in it, with bars beside it where need be.
+class SdlWindow final : public Screen {
+ public:
+  /// Throws when there is no display.
+  explicit SdlWindow(const std::string& title);
+
+  Vec2 CanvasSize() const override { return _canvas; }
+  Rect SafeArea() const override { return {Vec2(0), _canvas}; }
+  float PixelsPerUnit() const override { return _viewport.pixelsPerUnit(); }
+  void SetTextInput(std::optional<Rect> field) override;
+
+  void SetIcon(Bitmap icon);
+  /// Takes note of the window's present size.
+  void Measure() { _viewport = Viewport(_canvas, _renderer.OutputSize()); }
+  void Show(const DrawList& list);
+  /// For when the renderer has lost its textures.
+  void ForgetTextures() { _renderer.textures().Clear(); }
+
+  /// In the desktop's points, which on a dense screen are larger than pixels.
+  Vec2 SizeInPoints() const;
+  Vec2 PointToWorld(Vec2 point) const;
+  double RefreshSeconds() const;
+
+ private:
+  SdlSubsystem _video;
+  Vec2 _canvas;
+  Handle<SDL_Window, SDL_DestroyWindow> _window;
+  SdlRenderer _renderer;
+  Viewport _viewport;
+};
