@@ -152,7 +152,7 @@ void Rig::Frame(int count) {
   for (; count > 0 && _app; --count) {
     _clock->Advance(options.frameSeconds);
     if (const auto workers = _workers.lock()) workers->RunDue();
-    _outside.Settle();
+    if (options.settlesNetwork) _outside.Settle();
     _app->Frame(options.frameSeconds);
     ThrowIfFaulted();
     if (_app->quitAsked()) Quit();

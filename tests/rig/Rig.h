@@ -37,6 +37,8 @@ struct RigOptions {
   std::filesystem::path dataFolder;
   /// The built online/ folder when empty.
   std::string serviceRoot;
+  /// Whether each frame waits for the answers to all requests, which makes a run repeatable.
+  bool settlesNetwork = true;
   /// An object that overrides settings.json.
   Json settings;
   /// An object that overrides remote-config.json, in a private copy of the built online/ folder.
