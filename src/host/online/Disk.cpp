@@ -6,13 +6,6 @@ namespace fs = std::filesystem;
 
 namespace Disk {
 
-std::optional<std::string> Read(const fs::path& path) {
-  if (!IsFile(path)) return std::nullopt;
-  std::string bytes(Size(path), '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
-}
-
 bool Write(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);

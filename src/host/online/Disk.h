@@ -1,15 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
-/// Whole files at a time.
+/// File operations that never throw.
 namespace Disk {
 
-/// None when it can't be read.
-std::optional<std::string> Read(const std::filesystem::path& path);
 /// Makes the folders on the way. Gives false when it fails.
 [[nodiscard]] bool Write(const std::filesystem::path& path, std::string_view bytes);
 bool IsFile(const std::filesystem::path& path);

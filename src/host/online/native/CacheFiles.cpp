@@ -1,6 +1,7 @@
 #include "host/online/native/CacheFiles.h"
 
 #include "host/online/Disk.h"
+#include "host/storage/FolderPackage.h"
 #include "platform/base/Json.h"
 
 CacheFiles::CacheFiles(const std::filesystem::path& folder) : _folder(std::filesystem::absolute(folder)) {}
@@ -8,7 +9,7 @@ CacheFiles::CacheFiles(const std::filesystem::path& folder) : _folder(std::files
 bool CacheFiles::Exists(const std::string& path) const { return Disk::IsFile(Checked(path)); }
 
 std::string CacheFiles::Read(const std::string& path) const {
-  auto bytes = Disk::Read(Checked(path));
+  auto bytes = ReadWholeFile(Checked(path));
   if (!bytes) throw DataError("can't read " + path);
   return std::move(*bytes);
 }

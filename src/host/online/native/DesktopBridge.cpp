@@ -7,6 +7,7 @@
 #include "host/online/Disk.h"
 #include "host/online/OutsideWorld.h"
 #include "host/online/Url.h"
+#include "host/storage/FolderPackage.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
@@ -31,7 +32,7 @@ class ReferrerFile final : public ReferrerHelper {
 
   void initReferrerClient() override {
     Tell([file = _file](ReferrerListener& listener) {
-      auto referrer = Disk::Size(file) <= kLongestReferrer ? Disk::Read(file) : std::nullopt;
+      auto referrer = Disk::Size(file) <= kLongestReferrer ? ReadWholeFile(file) : std::nullopt;
       if (referrer) listener.onComplete("", referrer->erase(referrer->find_last_not_of("\r\n") + 1));
     });
   }

@@ -4,6 +4,7 @@
 
 #include "host/online/Crypto.h"
 #include "host/online/Disk.h"
+#include "host/storage/FolderPackage.h"
 #include "platform/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -26,12 +27,12 @@ std::vector<std::string> PackShelf::Delivered() const {
 }
 
 std::string PackShelf::HashOf(const std::string& pack) const {
-  return Disk::Read(HashPath(pack)).value_or("");
+  return ReadWholeFile(HashPath(pack)).value_or("");
 }
 
 std::optional<std::string> PackShelf::Read(const std::string& pack) const {
-  if (auto shipped = Disk::Read(_shipped / pack)) return shipped;
-  auto bytes = Disk::Read(ZipPath(pack));
+  if (auto shipped = ReadWholeFile(_shipped / pack)) return shipped;
+  auto bytes = ReadWholeFile(ZipPath(pack));
   if (bytes && Sha256(*bytes) == HashOf(pack)) return bytes;
 
   Log::Warning(fmt::format("The pack {} is damaged on this device, and is removed", pack));
@@ -51,7 +52,7 @@ fs::path PackShelf::PreparePart(const std::string& pack, const std::string& hash
 }
 
 PackError PackShelf::Accept(const std::string& pack, const fs::path& part, const std::string& hash) const {
-  const auto bytes = Disk::Read(part);
+  const auto bytes = ReadWholeFile(part);
   if (!bytes) return PackError::StorageError;
   if (Sha256(*bytes) != hash) {
     Disk::Remove(part);
