@@ -8,15 +8,17 @@ source cmake/setup.sh
 readonly threaded_tests=host_tests
 
 run_tests() {
-  local preset=$1
+  local preset=$1 fixed_addresses=()
   shift
-  ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+  # g++ 12's sanitizers can't start under the wide address randomisation of newer kernels.
+  if setarch -R true 2>/dev/null; then fixed_addresses=(setarch -R); fi
+  "${fixed_addresses[@]}" ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
 }
 
 install_packages test
 
 step "Checking the format"
-find src bake tests $([ -d bench ] && echo bench) -name '*.h' -o -name '*.cpp' |
+find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
   xargs -P "$(nproc)" -n 40 clang-format --dry-run --Werror
 
 build release all

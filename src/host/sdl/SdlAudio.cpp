@@ -17,6 +17,15 @@ void LogUndecodable(const std::string& name) {
   Log::Error(SdlError("[Audio] The clip " + name + " does not decode").what());
 }
 
+std::shared_ptr<Mix_Chunk> DecodeOnOwnThread(const std::shared_ptr<const std::string>& bytes,
+                                             const std::string& name) {
+  std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(OpenBytes(*bytes), SDL_TRUE), Mix_FreeChunk);
+  if (!chunk) LogUndecodable(name);
+  // SDL frees a thread's error text by itself only for threads that it started.
+  SDL_TLSCleanup();
+  return chunk;
+}
+
 }  // namespace
 
 class SdlAudio::Channel final : public AudioChannel {
@@ -107,12 +116,8 @@ SdlAudio::Decoded SdlAudio::Decode(const AudioClip& clip) {
   if (known != _decoded.end()) {
     _decoded.splice(_decoded.begin(), _decoded, known);
   } else {
-    _decoded.emplace_front(
-        clip.bytes, std::async(std::launch::async, [bytes = clip.bytes, name = clip.assetName()] {
-          std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(OpenBytes(*bytes), SDL_TRUE), Mix_FreeChunk);
-          if (!chunk) LogUndecodable(name);
-          return chunk;
-        }));
+    _decoded.emplace_front(clip.bytes,
+                           std::async(std::launch::async, DecodeOnOwnThread, clip.bytes, clip.assetName()));
     if (_decoded.size() > kMostDecodedClips) _decoded.pop_back();
   }
   return _decoded.front().second;
