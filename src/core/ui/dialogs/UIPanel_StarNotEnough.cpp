@@ -1,0 +1,18 @@
+#include "core/ui/dialogs/UIPanel_StarNotEnough.h"
+
+#include "core/EventHelper.h"
+#include "core/RemoteConfigManager.h"
+#include "core/analytics/BuriedPointHelper.h"
+
+REGISTER_TYPE(UIPanel_StarNotEnough);
+
+void UIPanel_StarNotEnough::Init() {
+  constexpr int kSceneTab = 0;
+  Enter();
+  OnReportedClick(this, *btContinue, "星星不足页面点击继续", [this] {
+    if (RemoteConfigManager::Instance()->NavigationScheme == 2) {
+      EventHelper::Instance()->SendCaseHomeChangeTab({kSceneTab});
+    }
+    Leave();
+  });
+}
