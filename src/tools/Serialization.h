@@ -8,15 +8,17 @@
 
 namespace Sablecrest {
 
-/// Holds one value so that it can be written as a JSON object, under "value". The value may be a bool, number,
-/// enumeration, string or `Json`, or a vector of these.
+/// Holds one value so that it can be written as a JSON object, under "value". The value may be a bool,
+/// number, enumeration, string or `Json`, or a vector of these.
 template <class T>
 class SerializableWrapper {
  public:
   explicit SerializableWrapper(T wrapped) : value(std::move(wrapped)) {}
 
   /// Throws `DataError` for a value of another kind.
-  static SerializableWrapper Read(const Json& object) { return SerializableWrapper(Decode<T>(object["value"])); }
+  static SerializableWrapper Read(const Json& object) {
+    return SerializableWrapper(Decode<T>(object["value"]));
+  }
   Json Write() const { return Json::Members{{"value", Encode(value)}}; }
   const T& Value() const { return value; }
 

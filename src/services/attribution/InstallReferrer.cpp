@@ -105,8 +105,12 @@ std::optional<EventParameters> InstallReferrer::PointAdDetail() {
 }
 
 EventParameters InstallReferrer::AesGcmAndRDic(std::string_view nonce, std::string_view cipherData) {
-  const std::string key = FromHex(app().settings()["referrer"]["key"].AsString());
-  const Json payload = Json::Parse(online().cipher->Open(key, FromHex(nonce), FromHex(cipherData)));
+  return AesGcmAndRDic(nonce, cipherData, app().settings()["referrer"]["key"].AsString());
+}
+
+EventParameters InstallReferrer::AesGcmAndRDic(std::string_view nonce, std::string_view cipherData,
+                                               std::string_view key) {
+  const Json payload = Json::Parse(online().cipher->Open(FromHex(key), FromHex(nonce), FromHex(cipherData)));
   EventParameters pairs;
   for (const auto& [name, value] : payload.AsObject()) {
     pairs.emplace_back(name, value.isNull() ? std::nullopt : std::optional(value.ToText()));

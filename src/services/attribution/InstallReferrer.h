@@ -23,6 +23,9 @@ class InstallReferrer {
   static std::optional<EventParameters> PointAdDetail();
   /// Opens a payload given as hex digits, whose plaintext is a JSON object. Throws `DataError`.
   static EventParameters AesGcmAndRDic(std::string_view nonce, std::string_view cipherData);
+  /// The same with another key than that of the settings.
+  static EventParameters AesGcmAndRDic(std::string_view nonce, std::string_view cipherData,
+                                       std::string_view key);
   /// The analytics parameter for a payload's key, with `value` made ready to send; empty to drop the pair.
   static std::string UplodeCampaignAnalyce(std::string_view key, std::string& value);
 

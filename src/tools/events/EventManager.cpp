@@ -8,7 +8,8 @@ void EventManager::AddListener(IListener& listener) {
   for (const EventHandler& handler : listener.Handlers()) {
     if (handler.refusal) throw std::invalid_argument("方法: " + handler.name + handler.refusal);
     auto& registrations = listenerDic[handler.eventType];
-    auto own = std::ranges::find_if(registrations, [&](const auto& entry) { return entry.listener == &listener; });
+    auto own =
+        std::ranges::find_if(registrations, [&](const auto& entry) { return entry.listener == &listener; });
     if (own == registrations.end()) own = registrations.insert(own, {&listener, {}});
     own->handlers.push_back(handler);
   }
@@ -16,7 +17,8 @@ void EventManager::AddListener(IListener& listener) {
 
 void EventManager::RemoveListener(IListener& listener) {
   for (auto& [type, registrations] : listenerDic) {
-    std::erase_if(registrations, [&](const auto& entry) { return !entry.listener || entry.listener == &listener; });
+    std::erase_if(registrations,
+                  [&](const auto& entry) { return !entry.listener || entry.listener == &listener; });
   }
 }
 
@@ -29,7 +31,8 @@ void EventManager::RemoveCallback(std::type_index eventType, const Owner& owner)
 
 void EventManager::Call(Event& event) {
   // A copy, since a handler may add and remove listeners.
-  for (const auto registrations = listenerDic[typeid(event)]; const auto& [listener, handlers] : registrations) {
+  for (const auto registrations = listenerDic[typeid(event)];
+       const auto& [listener, handlers] : registrations) {
     for (const EventHandler& handler : handlers) {
       if (listener) handler.invoke(*listener, event);
     }

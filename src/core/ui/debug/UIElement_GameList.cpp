@@ -11,7 +11,8 @@ DEFINE_FIELDS(UIElement_GameList, BaseUIElement, gameList, content, gameItemPref
 void UIElement_GameItem::OnCreate() {
   btItem->onClick.Connect(this, [this] {
     if (!_gameConfig) return;
-    PanelSwitcher::Instance()->SwitchIn(this, [this] { UIPanelHelper::Instance()->PushGame(_gameConfig, false); });
+    PanelSwitcher::Instance()->SwitchIn(this,
+                                        [this] { UIPanelHelper::Instance()->PushGame(_gameConfig, false); });
   });
 }
 

@@ -34,15 +34,18 @@ void ShowInterstitial() {
 }
 
 void ShowRewarded() {
-  AdManager::Instance()->ShowRewarded(&app(), "test", "test",
-                                      [](bool earned) { LogUtils::Log(fmt::format("激励 onNext：{}", earned)); });
+  AdManager::Instance()->ShowRewarded(
+      &app(), "test", "test", [](bool earned) { LogUtils::Log(fmt::format("激励 onNext：{}", earned)); });
 }
 
 void ShowHouseAd(AdType type, Arg callback, int seconds) {
-  UIPanelManager::Instance()->PushTopLevel(UIPanelName::InternalAD, Args{type, callback, seconds, "测试界面"});
+  UIPanelManager::Instance()->PushTopLevel(UIPanelName::InternalAD,
+                                           Args{type, callback, seconds, "测试界面"});
 }
 
-void ShowHouseInterstitial() { ShowHouseAd(AdType::Interstitial, Action([] {}), 0); }
+void ShowHouseInterstitial() {
+  ShowHouseAd(AdType::Interstitial, Action([] {}), 0);
+}
 
 void ShowHouseRewarded() {
   const std::function<void(bool)> report = [](bool earned) {
@@ -52,15 +55,18 @@ void ShowHouseRewarded() {
 }
 
 void PostNotification() {
-  Sablecrest::Notification_Android::Inst().SendNotification("我是标题", "我是文本", std::chrono::seconds(10), {}, {});
+  Sablecrest::Notification_Android::Inst().SendNotification("我是标题", "我是文本", std::chrono::seconds(10),
+                                                            {}, {});
 }
 
 void DecodeSampleReferrer() {
   // Made up for this button, like the campaign it holds.
-  constexpr const char* kKey = "SAMPLE_KEY";
-  constexpr const char* kNonce = "SAMPLE_NONCE";
-  constexpr const char* kData = "SAMPLE_DATA";
-  for (const auto& [name, value] : Sablecrest::InstallReferrer::InstallReferrer::AesGcmAndRDic(kNonce, kData, kKey)) {
+  constexpr const char* kKey = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
+  constexpr const char* kNonce = "000102030405060708090a0b";
+  constexpr const char* kData =
+      "3c20b57aa895a372ea2fc8e5d0841d4fb9f4f4559d0b33191a1ad223dc87a252b06ec2080312d9ccc304";
+  for (const auto& [name, value] :
+       Sablecrest::InstallReferrer::InstallReferrer::AesGcmAndRDic(kNonce, kData, kKey)) {
     LogUtils::Log(name + ": " + value.value_or(""));
   }
 }
@@ -70,7 +76,8 @@ void DecodeSampleReferrer() {
 void UIPanel_Test::Init() {
   btClose->onClick.Connect(this, [this] { UIPanelManager::Instance()->Close(*this); });
   ShowLightning(PlayerManager::Instance()->lightning);
-  btAddLightning->onClick.Connect(this, [] { PlayerManager::Instance()->AddLightning(kLightningStep, true); });
+  btAddLightning->onClick.Connect(this,
+                                  [] { PlayerManager::Instance()->AddLightning(kLightningStep, true); });
   btUseLightning->onClick.Connect(this, [] { PlayerManager::Instance()->UseLightning(kLightningStep); });
   AddSwitches();
   AddActions();
@@ -91,7 +98,8 @@ void UIPanel_Test::AddSwitches() {
   add("analyzableTimeLow", "分析等待时间降低", &TestManager::analyzableTimeLow);
   add("unlockCase", "不锁定案件", &TestManager::unlockCase);
   add("unlockLevel", "不锁定关卡", &TestManager::unlockLevel);
-  add("miniGameNotCollectionClue", "小游戏完成后不收集线索（可用于重复玩这个小游戏）", &TestManager::miniGameNotCollectionClue);
+  add("miniGameNotCollectionClue", "小游戏完成后不收集线索（可用于重复玩这个小游戏）",
+      &TestManager::miniGameNotCollectionClue);
   add("blockAd", "屏蔽插屏和激励（点击提示不用看广告）", &TestManager::blockAd);
 }
 
@@ -105,14 +113,15 @@ void UIPanel_Test::AddActions() {
   add("houseInterstitial", "展示 内推 插屏", ShowHouseInterstitial);
   add("houseRewarded", "展示 内推 激励", ShowHouseRewarded);
   add("notification", "图标通知", PostNotification);
-  add("permission", "打开引导弹窗", [] { UIPanelManager::Instance()->PushAndReplace(UIPanelName::Permission); });
+  add("permission", "打开引导弹窗",
+      [] { UIPanelManager::Instance()->PushAndReplace(UIPanelName::Permission); });
   add("revenue", "加1万收益", [] { BuriedPointHelper::Instance()->RemindPlus(10'000, "rewarded"); });
   add("referrer", "解密安装来源", DecodeSampleReferrer);
 }
 
 void UIPanel_Test::OnShow() {
-  PlayerManager::Instance()->onLightningValueChanged.Connect(whileShown(),
-                                                             [this](int lightning) { ShowLightning(lightning); });
+  PlayerManager::Instance()->onLightningValueChanged.Connect(
+      whileShown(), [this](int lightning) { ShowLightning(lightning); });
   LightningManager::Instance()->onFullLightningTimeChange.Connect(whileShown(), [this](double remaining) {
     const auto seconds = static_cast<std::int64_t>(remaining);
     tvFullLightningTime->SetText(

@@ -25,6 +25,6 @@ class UIPanel_Test final : public BaseUIPanel {
   void AddActions();
   void ShowLightning(int lightning);
 
-  FIELDS(BaseUIPanel, btClose, btDeleteAllKey, btAddLightning, btUseLightning, tvLightning, tvFullLightningTime,
-         defaultToggle, defaultButton, channel)
+  FIELDS(BaseUIPanel, btClose, btDeleteAllKey, btAddLightning, btUseLightning, tvLightning,
+         tvFullLightningTime, defaultToggle, defaultButton, channel)
 };

@@ -15,8 +15,8 @@ REGISTER_TYPE(UIPanel_LightningNotEnough);
 void LightningDialog::Open(std::string getPosition, std::string videoPosition) {
   Enter();
   tvLightning->SetText(fmt::format("+{}", GlobalConstant::AdRewardedLightning));
-  tvAutoAddLightningTip->SetText(TranslationWith("ui/lightning_not_enough/auto_add_lightning_tip", "{minutes}",
-                                                 GlobalConstant::LightningTimeUnit / 60));
+  tvAutoAddLightningTip->SetText(TranslationWith("ui/lightning_not_enough/auto_add_lightning_tip",
+                                                 "{minutes}", GlobalConstant::LightningTimeUnit / 60));
   OnReportedClick(this, *btGet, std::move(getPosition), [this, videoPosition] {
     AdManager::Instance()->ShowRewarded(this, "体力", videoPosition, [this](bool earned) {
       if (earned) GrantReward();
@@ -26,8 +26,8 @@ void LightningDialog::Open(std::string getPosition, std::string videoPosition) {
 }
 
 void LightningDialog::OnShow() {
-  PlayerManager::Instance()->onLightningValueChanged.Connect(whileShown(),
-                                                             [this](int lightning) { ShowRefill(lightning); });
+  PlayerManager::Instance()->onLightningValueChanged.Connect(
+      whileShown(), [this](int lightning) { ShowRefill(lightning); });
   LightningManager::Instance()->onLightningUnitTimeChange.Connect(whileShown(), [this](float seconds) {
     tvTime->SetText(MinutesAndSeconds(std::max(0, static_cast<int>(seconds))));
   });

@@ -1,6 +1,5 @@
 #include "core/ui/dialogs/UIPanel_NetworkError.h"
 
-
 REGISTER_TYPE(UIPanel_NetworkError);
 
 void UIPanel_NetworkError::Init() {

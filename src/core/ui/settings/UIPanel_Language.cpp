@@ -1,6 +1,5 @@
 #include "core/ui/settings/UIPanel_Language.h"
 
-
 REGISTER_TYPE(UIPanel_Language);
 
 void UIPanel_Language::Init() {

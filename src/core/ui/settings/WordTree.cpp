@@ -8,7 +8,8 @@ WordTree::WordTree(std::string_view words) {
     const auto first = entry.find_first_not_of(kBlanks);
     if (first == std::string::npos) continue;
     Branch* branch = &_root;
-    for (const char32_t character : Strings::Decode(entry.substr(first, entry.find_last_not_of(kBlanks) - first + 1))) {
+    for (const char32_t character :
+         Strings::Decode(entry.substr(first, entry.find_last_not_of(kBlanks) - first + 1))) {
       branch = &branch->children[character];
     }
     branch->isEnd = true;
