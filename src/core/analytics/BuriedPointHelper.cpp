@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "cases/progress/CaseManager.h"
 #include "core/DayManager.h"
 #include "core/GlobalConstant.h"
 #include "core/LogUtils.h"
@@ -62,7 +63,9 @@ void BuriedPointHelper::TrackEvent(const std::string& key, EventParameters args)
 
 void BuriedPointHelper::AllPage(const std::string& position) {
   TrackEvent("all_page", {{"position", position}});
-  const std::string prefix = "界面";
+  const Ref<CaseManager> openCase = CaseManager::Instance();
+  const std::string prefix =
+      openCase && openCase->caseConfig ? EnumName(openCase->caseConfig->caseName) : "界面";
   TrackEvent(EventAnalytics::kScreenView, {{EventAnalytics::kScreenClass, "MainActivity"},
                                            {EventAnalytics::kScreenName, prefix + "_" + position}});
 }

@@ -1,5 +1,6 @@
 #include "core/ui/settings/UIElement_LanguageItem.h"
 
+#include "cases/progress/CaseManager.h"
 #include "core/PrefsKeys.h"
 #include "core/PrefsUtil.h"
 #include "core/analytics/BuriedPointHelper.h"
@@ -16,6 +17,9 @@ void OpenProgress() { UIPanelManager::Instance()->Push(UIPanelName::ChangeLangua
 void OnVoicesFetched(bool success, const PackBatch* batch) {
   OnDemandAssetManager& packs = *OnDemandAssetManager::Instance();
   if (success && batch) packs.PointBatchLog(*batch);
+  if (const Ref<CaseManager> openCase = CaseManager::Instance(); openCase && openCase->caseConfig) {
+    packs.LodeAssetBundleAudio(&app(), EnumName(openCase->caseConfig->caseName), std::nullopt, {});
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/ui/topbar/TopBar.h"
 
+#include "cases/progress/CaseManager.h"
 #include "core/analytics/BuriedPointHelper.h"
 #include "core/player/PlayerManager.h"
 #include "core/ui/UIPanelHelper.h"
@@ -35,7 +36,10 @@ void TopLightning::OnShow() {
 }
 
 // Not before it starts: the hub creates the case's managers after its template has been built.
-void TopStar::OnStart() {}
+void TopStar::OnStart() {
+  CaseManager& wallet = *CaseManager::Instance();
+  Follow(this, *tvStar, wallet.starConsumable, wallet.onStarConsumableValueChanged);
+}
 
 void TopStar::ClickAdd() { BuriedPointHelper::Instance()->AllButtonClick("点击顶部的星星"); }
 
