@@ -2,17 +2,12 @@
 
 #include <fmt/core.h>
 #include <netinet/in.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
-#include <thread>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -77,24 +72,16 @@ WebServer::~WebServer() {
 
 void WebServer::Restart(const std::string& directives) {
   Stop();
-  const std::string prefix = _folder.path();
   WriteWholeFile(_folder.path() / "nginx.conf", fmt::format(kConfiguration, _port, directives));
-
-  _process = fork();
-  if (_process < 0) throw std::runtime_error("can't start a process");
-  if (_process == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    execl("/usr/sbin/nginx", "nginx", "-p", prefix.c_str(), "-c", "nginx.conf", "-e", "error.log", nullptr);
-    _exit(127);
-  }
-  if (!Eventually([this] { return Accepts(_port); })) throw std::runtime_error("nginx did not start");
+  _nginx.emplace(
+      std::vector<std::string>{"/usr/sbin/nginx", "-p", _folder.path(), "-c", "nginx.conf", "-e", "stderr"});
+  if (!Eventually([this] { return Accepts(_port); }))
+    throw std::runtime_error("no nginx: " + _nginx->Output());
 }
 
 void WebServer::Stop() {
-  if (_process <= 0) return;
-  kill(_process, SIGKILL);
-  waitpid(_process, nullptr, 0);
-  _process = 0;
+  if (_nginx) _nginx->Signal(SIGKILL);
+  _nginx.reset();
 }
 
 void WebServer::Put(const std::string& path, std::string_view bytes) {
@@ -111,13 +98,4 @@ std::vector<std::string> WebServer::Requests(std::string_view part) const {
     if (line.find(part) != std::string::npos) requests.push_back(line);
   }
   return requests;
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
 }

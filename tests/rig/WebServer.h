@@ -1,13 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "rig/Places.h"
+#include "rig/Process.h"
 
 /// A real nginx on loopback, serving a private view of the built online/ folder.
 class WebServer {
@@ -34,8 +32,5 @@ class WebServer {
   /// Bound for as long as this lives, so that no other test's server takes the port between two starts.
   int _reservation = -1;
   int _port = 0;
-  pid_t _process = 0;
+  std::optional<Process> _nginx;
 };
-
-/// Waits in real time for another thread or process. Gives false when it takes too long.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
