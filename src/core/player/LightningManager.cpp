@@ -67,7 +67,8 @@ void LightningManager::OnUpdate(float seconds) {
     return;
   }
   onFullLightningTimeChange.Emit(remaining);
-  if (time == 0) time = kRunningUnit - std::fmod(remaining, kRunningUnit);
+  // A whole number of units left means that one has just begun, not that one is due.
+  if (time == 0) time = std::fmod(kRunningUnit - std::fmod(remaining, kRunningUnit), kRunningUnit);
   time += seconds;
   onLightningUnitTimeChange.Emit(static_cast<float>(kRunningUnit - time));
   if (time > kRunningUnit) {
