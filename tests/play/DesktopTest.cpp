@@ -69,6 +69,10 @@ class DesktopTest : public testing::Test {
     return difference / count < kAlike;
   }
 
+  bool ComesToShow(const VirtualDisplay& display, const Sight& sight) const {
+    return Eventually([&] { return Shows(display, sight); });
+  }
+
   /// Taps a node in the rig, and gives the pixel of the window that lies over it.
   Vec2 Rehearse(std::string_view path) {
     const Vec2 point = rig.TouchPoint(rig.WaitFor(path)).value();
@@ -93,26 +97,52 @@ class DesktopTest : public testing::Test {
   Rig rig{{.pixelsPerUnit = viewport.pixelsPerUnit()}};
 };
 
-TEST_F(DesktopTest, ANewPlayerClicksThroughADialogAndTheDoors) {
+TEST_F(DesktopTest, ANewPlayerClicksThroughADialogToTheClosingDoors) {
   rig.Launch();
   const Vec2 ageButton = Rehearse("btAgeTip");
   rig.Wait(4);
   const Sight dialog = SightOf("UIPanel_AgeTip");
   const Vec2 closeButton = Rehearse("btClose");
-  rig.Wait(0.8);
+  rig.WaitUntil([&] { return rig.Stack().front() == "Home"; });
   const Sight closedDoors = SightOf("PanelSwitcher");
 
   const VirtualDisplay display(kWindow);
   const auto game = Start(display.name());
   FillScreen(display, *game, [&] { display.Click(ageButton); });
-  ASSERT_TRUE(Eventually([&] { return Shows(display, dialog); })) << game->Output();
+  ASSERT_TRUE(ComesToShow(display, dialog)) << game->Output();
   ASSERT_FALSE(Shows(display, closedDoors));
   display.Click(closeButton);
-  ASSERT_TRUE(Eventually([&] { return Shows(display, closedDoors); })) << game->Output();
+  ASSERT_TRUE(ComesToShow(display, closedDoors)) << game->Output();
 
   game->Signal(SIGTERM);
   EXPECT_EQ(game->Wait(), 0) << game->Output();
   EXPECT_TRUE(Logs("no sound device"));
+}
+
+TEST_F(DesktopTest, TheDoorsOpenOnTheCasesWhereTheWheelScrollsAndALockedOneShowsAToast) {
+  rig.Set("ad_consent", 0);
+  rig.Set(PrefsKeys::PassLevel, "level_0_1_Lost");
+  fs::copy(rig.dataFolder(), data);
+  rig.Launch();
+  rig.Wait(8);
+  const Sight cases = SightOf("UIPanel_Home");
+  for (int notch = 0; notch < 3; ++notch) rig.Wheel(Vec2(0), -1);
+  rig.Wait(2);
+  const Sight scrolled = SightOf("UIPanel_Home");
+  const Vec2 lockedCase = Rehearse("case_2/btItem");
+  rig.Wait(1);
+  const Sight toast = SightOf("Toast");
+
+  const VirtualDisplay display(kWindow);
+  const auto game = Start(display.name());
+  FillScreen(display, *game, [] {});
+  ASSERT_TRUE(ComesToShow(display, cases)) << game->Output();
+  ASSERT_FALSE(Shows(display, scrolled));
+  display.Do({"mousemove", "250", "320", "click", "--repeat", "3", "5"});
+  ASSERT_TRUE(ComesToShow(display, scrolled)) << game->Output();
+  ASSERT_FALSE(Shows(display, toast));
+  display.Click(lockedCase);
+  EXPECT_TRUE(ComesToShow(display, toast)) << game->Output();
 }
 
 TEST_F(DesktopTest, ASecondInstanceSaysSoAndLeavesTheFirstAlone) {
