@@ -19,7 +19,7 @@ class SuspectCard : public BaseUIElement, public SuspectRequests {
  public:
   Ref<Button> btChat, btReplay, btArrest;
   Ref<Image> ivPerson;
-  Ref<Label> tvName, tvRelation, tvProfession, tvChatStar, tvArrestStar;
+  Ref<Label> tvName, tvRelation, tvChatStar, tvArrestStar;
   /// The marks after an arrest.
   Ref<Node> guiltyContent, notGuiltyContent;
 
@@ -37,6 +37,6 @@ class SuspectCard : public BaseUIElement, public SuspectRequests {
   /// Shows a button as the current step's.
   void Offer(Button& button);
 
-  FIELDS(BaseUIElement, btChat, btReplay, btArrest, ivPerson, tvName, tvRelation, tvProfession, tvChatStar,
+  FIELDS(BaseUIElement, btChat, btReplay, btArrest, ivPerson, tvName, tvRelation, tvChatStar,
          tvArrestStar, guiltyContent, notGuiltyContent)
 };

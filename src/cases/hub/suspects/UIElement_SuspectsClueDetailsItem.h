@@ -9,7 +9,7 @@ class UIElement_SuspectsClueDetailsItem final : public SuspectCard {
   Ref<Button> btClose;
   /// The small replay button beside `btArrest`.
   Ref<Button> btReplay_InArrest;
-  Ref<Label> tvAge, tvBloodType;
+  Ref<Label> tvAge, tvBloodType, tvProfession;
   Ref<UIElement_SpecialFeaturesList> uiElementSpecialFeaturesList;
   Signal<> OnClose;
 
@@ -29,5 +29,5 @@ class UIElement_SuspectsClueDetailsItem final : public SuspectCard {
   bool _isArrest = false;
   bool _isArrestAllPrisoner = false;
 
-  FIELDS(SuspectCard, btClose, btReplay_InArrest, tvAge, tvBloodType, uiElementSpecialFeaturesList)
+  FIELDS(SuspectCard, btClose, btReplay_InArrest, tvAge, tvBloodType, tvProfession, uiElementSpecialFeaturesList)
 };

@@ -1,0 +1,3 @@
+#include "cases/hub/analyze/PressArea.h"
+
+REGISTER_TYPE(PressArea);
