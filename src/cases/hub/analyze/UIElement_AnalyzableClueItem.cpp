@@ -49,7 +49,8 @@ void UIElement_AnalyzableClueItem::UpdateElement() {
            : _currentState == State::Completed ? btFinish
            : _currentState == State::Analyzing ? btAccelerate
                                                : btStart;
-  for (const auto& button : {btStart, btAccelerate, btFinish, btLook}) button->node().SetActive(button == btAuto);
+  for (const auto& button : {btStart, btAccelerate, btFinish, btLook})
+    button->node().SetActive(button == btAuto);
   ivClue->SetSprite(Clue->GetTranslationImage());
 
   const bool analyzing = _currentState == State::Analyzing;

@@ -37,6 +37,6 @@ class SuspectCard : public BaseUIElement, public SuspectRequests {
   /// Shows a button as the current step's.
   void Offer(Button& button);
 
-  FIELDS(BaseUIElement, btChat, btReplay, btArrest, ivPerson, tvName, tvRelation, tvChatStar,
-         tvArrestStar, guiltyContent, notGuiltyContent)
+  FIELDS(BaseUIElement, btChat, btReplay, btArrest, ivPerson, tvName, tvRelation, tvChatStar, tvArrestStar,
+         guiltyContent, notGuiltyContent)
 };

@@ -28,7 +28,8 @@ void UIElement_Suspects::Init() {
 
   ListenTo(*uiElementSuspectsClueList);
   ListenTo(*uiElementSuspectsClueDetailsList);
-  uiElementSuspectsClueList->OnClickDetails.Connect(this, [this](const auto& id) { ClickSuspectsDetails(id); });
+  uiElementSuspectsClueList->OnClickDetails.Connect(this,
+                                                    [this](const auto& id) { ClickSuspectsDetails(id); });
   uiElementSuspectsClueDetailsList->OnClose.Connect(this, [this] { ClickCloseSuspectsDetails(); });
 
   const auto suspects = clues.GetOwnedSuspectsClueList();

@@ -29,5 +29,6 @@ class UIElement_SuspectsClueDetailsItem final : public SuspectCard {
   bool _isArrest = false;
   bool _isArrestAllPrisoner = false;
 
-  FIELDS(SuspectCard, btClose, btReplay_InArrest, tvAge, tvBloodType, tvProfession, uiElementSpecialFeaturesList)
+  FIELDS(SuspectCard, btClose, btReplay_InArrest, tvAge, tvBloodType, tvProfession,
+         uiElementSpecialFeaturesList)
 };

@@ -27,7 +27,8 @@ void UIElement_SuspectsClueDetailsList::UpdateData(const std::vector<Ref<Suspect
   CaseClueManager& clues = *CaseClueManager::Instance();
   for (const auto& dossier : suspectsClueDetailsItemList) {
     dossier->UpdateData(dossier->Clue->IsChat(), clues.IsCollectAllPrisonerClue(),
-                        clues.IsChatAllSuspectsClue(), dossier->Clue->IsArrest(), clues.IsArrestAllPrisoner());
+                        clues.IsChatAllSuspectsClue(), dossier->Clue->IsArrest(),
+                        clues.IsArrestAllPrisoner());
   }
   UpdateElement();
 }

@@ -16,3 +16,9 @@ void TutorialOverlay::FadeOutAndDestroy(Action onComplete) {
 void TutorialOverlay::Swing(Tween (*tween)(Node&, float), Node& target, Vec2 offset) {
   Sequence(this).Append(tween(target, kSwing).By(offset)).Append(tween(target, kSwing).By(-offset)).Loop();
 }
+
+void TutorialOverlay::PlaceOn(Node& content, Node& target, Vec2 offset) {
+  Post(&target, Owned(&content, [&content, &target, offset] {
+    content.SetWorldPosition(target.WorldBounds().center() + offset);
+  }));
+}
