@@ -219,6 +219,14 @@ TEST_F(ScreensTest, TheDebugPanelSwitchesActsAndErases) {
   EXPECT_THAT(rig.Stack(), IsEmpty());
 }
 
+TEST_F(ScreensTest, ALevelStartedFromTheDebugPanelIsUncovered) {
+  Launch();
+  panels().Push(UIPanelName::Test);
+  Tap("games/study");
+  rig.WaitUntil([] { return !PanelSwitcher::Instance()->IsUp(); });
+  EXPECT_TRUE(panels().IsTop(UIPanelName::Game));
+}
+
 TEST_F(ScreensTest, EveryDialogFitsInEveryLanguage) {
   using enum UIPanelName;
   for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional"}) {

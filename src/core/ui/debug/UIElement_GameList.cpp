@@ -1,19 +1,25 @@
 #include "core/ui/debug/UIElement_GameList.h"
 
-#include "cases/content/GameConfig.h"
+#include "cases/content/LevelConfig.h"
 #include "core/ui/UIPanelHelper.h"
 #include "core/ui/cover/PanelSwitcher.h"
+#include "core/ui/widgets/Extensions.h"
 
 REGISTER_TYPE(UIElement_GameItem);
 REGISTER_TYPE(UIElement_GameList);
 DEFINE_FIELDS(UIElement_GameList, BaseUIElement, gameList, content, gameItemPrefab)
 
 void UIElement_GameItem::OnCreate() {
-  btItem->onClick.Connect(this, [this] {
-    if (!_gameConfig) return;
-    PanelSwitcher::Instance()->SwitchIn(this,
-                                        [this] { UIPanelHelper::Instance()->PushGame(_gameConfig, false); });
-  });
+  btItem->onClick.Connect(this, [this] { StartGame(); });
+}
+
+// A level opens the title card and a mini game the doors, so that is what each must find closed.
+void UIElement_GameItem::StartGame() {
+  if (!_gameConfig) return;
+  const Ref<LevelConfig> level = _gameConfig.As<LevelConfig>();
+  const Action push = [this] { UIPanelHelper::Instance()->PushGame(_gameConfig, false); };
+  PanelSwitcher::Instance()->SwitchIn(this, push, false, {}, static_cast<bool>(level),
+                                      level ? Translation(level->levelName) : "");
 }
 
 void UIElement_GameItem::SetData(Ref<GameConfig> config) {

@@ -15,6 +15,8 @@ class UIElement_GameItem final : public BaseUIElement {
   void OnCreate() override;
 
  private:
+  void StartGame();
+
   Ref<Button> btItem;
   Ref<Label> text;
   Ref<GameConfig> _gameConfig;
