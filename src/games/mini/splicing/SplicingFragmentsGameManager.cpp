@@ -21,8 +21,8 @@ void SplicingFragmentsGameManager::LoadLevelObj() {
 
 void SplicingFragmentsGameManager::SetupItems() {
   for (const Ref<Node>& fragment : _levelObj->Find("Items")->children()) {
-    _items.emplace_back(&fragment->AddComponent<SplicingFragmentsItem>());
-    _items.back()->Init(*this);
+    _splicingFragmentsItems.emplace_back(&fragment->AddComponent<SplicingFragmentsItem>());
+    _splicingFragmentsItems.back()->Init(*this);
   }
   Node& blocks = *_levelObj->Find("LinkBlocks");
   for (int i = blocks.childCount() - 1; i >= 0; --i) SetupLinkBlock(blocks.child(i));
@@ -46,10 +46,10 @@ void SplicingFragmentsGameManager::SetupLinkBlock(Node& block) {
 
 void SplicingFragmentsGameManager::RandomItemPos() {
   Random& random = app().random();
-  for (const auto& item : _items) {
+  for (const auto& item : _splicingFragmentsItems) {
     const Vec2 share{random.Fraction(), -random.Fraction()};
     item->node().SetAnchoredPosition(share * _levelObj->size());
-    item->node().SetSiblingIndex(random.Index(_items.size()));
+    item->node().SetSiblingIndex(random.Index(_splicingFragmentsItems.size()));
   }
 }
 
@@ -68,12 +68,14 @@ void SplicingFragmentsGameManager::ShowLinkBlock(const Node& first, const Node& 
 
 void SplicingFragmentsGameManager::ItemLinkSuccess() {
   constexpr float kGlideHome = 0.5f;
-  if (!std::ranges::all_of(_items, [](const auto& item) { return item->IsLinkCompleteAll(); })) return;
+  if (!std::ranges::all_of(_splicingFragmentsItems,
+                           [](const auto& item) { return item->IsLinkCompleteAll(); }))
+    return;
   OnComplete();
   LogUtils::Log("所有关联完成");
 
   Sequence glide(this);
-  for (const auto& item : _items)
+  for (const auto& item : _splicingFragmentsItems)
     glide.Insert(0, Move(item->node(), kGlideHome).To(item->defaultAnchorPos()));
   glide.Then([this] {
     ShowTextTip(Translation("ui/mini_game_splicing_fragments/game_complete_tip"),

@@ -15,7 +15,7 @@ class SplicingFragmentsGameManager final : public BaseMiniGameManager<SplicingFr
   /// The last snap of a fragment to its neighbour.
   Sequence activeTweenerCore;
 
-  const std::vector<Ref<SplicingFragmentsItem>>& items() const { return _items; }
+  const std::vector<Ref<SplicingFragmentsItem>>& items() const { return _splicingFragmentsItems; }
   /// Shows the seam between two fragments, if they have one.
   static void ShowLinkBlock(const Node& first, const Node& second);
   /// Two fragments have been joined.
@@ -32,7 +32,7 @@ class SplicingFragmentsGameManager final : public BaseMiniGameManager<SplicingFr
   void RandomItemPos();
 
   Ref<Node> _levelObj;
-  std::vector<Ref<SplicingFragmentsItem>> _items;
+  std::vector<Ref<SplicingFragmentsItem>> _splicingFragmentsItems;
 
   FIELDS(BaseMiniGameManager, content)
 };

@@ -96,14 +96,14 @@ TurnThingsItem& TurnThingsGameManager::GeneratorItem(Ref<Sprite> sprite, bool is
   item.Init(std::move(sprite), random.Fraction() * kFullTurn);
   item.table = content->parent();
   item.onDrag.Connect(this, [this] { OnInteraction(); });
-  _items.emplace_back(&item);
+  _turnThingsItems.emplace_back(&item);
   return item;
 }
 
 void TurnThingsGameManager::InitEnterAnim() {
   const float screenHeight = app().scene().root().size().y;
   _enterAnimSequence = Sequence(this).Pause();
-  for (const auto& item : _items) {
+  for (const auto& item : _turnThingsItems) {
     const float seconds = kShortestSlide + kSlideSpread * app().random().Fraction();
     const float y = item->node().anchoredPosition().y;
     _enterAnimSequence.Insert(0, MoveY(item->node(), seconds).From(y - screenHeight).To(y));

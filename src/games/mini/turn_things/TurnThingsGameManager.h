@@ -20,7 +20,7 @@ class TurnThingsGameManager final : public BaseMiniGameManager<TurnThingsConfig>
   Ref<Node> thingsTutorialContent;
 
   /// The clue first.
-  const std::vector<Ref<TurnThingsItem>>& items() const { return _items; }
+  const std::vector<Ref<TurnThingsItem>>& items() const { return _turnThingsItems; }
 
  private:
   Routine OnInit() override;
@@ -41,7 +41,7 @@ class TurnThingsGameManager final : public BaseMiniGameManager<TurnThingsConfig>
   void GeneratorTimeTutorial();
   Routine WailTimeShowTip();
 
-  std::vector<Ref<TurnThingsItem>> _items;
+  std::vector<Ref<TurnThingsItem>> _turnThingsItems;
   float _radius = 0;
   Sequence _enterAnimSequence;
   Sequence _clueSequence;
