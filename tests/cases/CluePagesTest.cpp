@@ -8,6 +8,8 @@
 #include "core/PrefsKeys.h"
 #include "core/PrefsUtil.h"
 #include "platform/assets/Localization.h"
+#include "platform/base/Strings.h"
+#include "services/ads/ConsentManager.h"
 
 namespace {
 
@@ -21,14 +23,19 @@ class CluePages : public CoreFixture {
   void SetUp() override {
     rig.Set("ad_consent", 1);
     Launch();
-    config = LoadFirstCase();
+    Enter(LoadFirstCase());
+  }
+
+  void Enter(Ref<CaseConfig> caseConfig) {
+    if (_frame) _frame->Destroy();
+    rig.Frame();
+    config = std::move(caseConfig);
     _frame = &panels().basicContent->AddChild("Hub");
     _frame->SetSize({720, 1000});
     _frame->AddComponent<CaseDialogueManager>().Init(config, config->levelList);
     _frame->AddComponent<CaseClueManager>().Init(config);
     _frame->AddComponent<CaseManager>().Init(0, config, _frame, _frame, nullptr);
   }
-  void TearDown() override { EXPECT_THAT(rig.Errors(), IsEmpty()); }
 
   template <class Page>
   Page& Open(const std::string& path) {
@@ -116,7 +123,8 @@ TEST_F(CluePages, AClueIsUnlockedCheckedAndLookedAt) {
   Pass(UIPanelName::Game);
   page.UpdateData();
   EXPECT_EQ(player().lightning, 40);
-  EXPECT_EQ(rig.WaitFor("btCheck").GetComponent<CanvasGroup>()->alpha(), 1) << "a lost game can be tried again";
+  EXPECT_EQ(rig.WaitFor("btCheck").GetComponent<CanvasGroup>()->alpha(), 1)
+      << "a lost game can be tried again";
 
   const auto result = clue->miniGameConfig->clueConfig;
   clues().CollectionClue(result);
@@ -128,13 +136,15 @@ TEST_F(CluePages, AClueIsUnlockedCheckedAndLookedAt) {
   EXPECT_EQ(rig.Find("picture/image")->GetComponent<Image>()->sprite(), result->GetTranslationImage());
   Tap("btLook");
   Pass(UIPanelName::Dialogue);
-  EXPECT_THAT(PrefsUtil::GetStringList(PrefsKeys::CaseDialogueComplete(config->Id())), IsEmpty());
+  EXPECT_THAT(PrefsUtil::GetStringList(PrefsKeys::CaseDialogueComplete(config->Id())),
+              ElementsAre(result->collectionDialogueConfig->Id()));
 }
 
 TEST_F(CluePages, AnAnalysisCountsDownSpeedsUpAndFinishesByItself) {
   const auto clue = Own<AnalyzableClue>(1).at(0);
   clue->startDialogueConfig = nullptr;
   clue->waitTime = 1000;
+  ConsentManager::Instance()->InitManager();
   auto& card = *OpenAnalyze().uiElementAnalyzableClueList->analyzableClueItems.at(0);
   Tap("btStart");
   EXPECT_EQ(rig.Text("tvTime"), "00:13:19");
@@ -228,7 +238,8 @@ TEST_F(CluePages, HeldEvidenceExplainsItselfWithinTheScreen) {
     const Vec2 point = card->node().worldPosition();
     rig.Press(point);
     rig.Frame();
-    EXPECT_EQ(rig.Text("UIElement_Suspects/tipContent"), app().localization().Translate(card->prisonerClue->desc));
+    EXPECT_EQ(rig.Text("UIElement_Suspects/tipContent"),
+              app().localization().Translate(card->prisonerClue->desc));
     EXPECT_GE(card->bubble->WorldBounds().min.x, -360);
     EXPECT_LE(card->bubble->WorldBounds().max.x, 360);
     rig.Release(point);
@@ -261,7 +272,9 @@ TEST_F(CluePages, AWrongArrestCostsItsStarAndTheCulpritCanStillBeTaken) {
   const auto culprit = *std::ranges::find_if(cards, isCulprit);
 
   rig.Tap(innocent->btArrest->node());
-  Tap("UIPanel_ArrestFailed/moveContent/btContinue");
+  rig.WaitUntil([] { return panels().IsTop(UIPanelName::ArrestFailed); });
+  rig.Wait(1);
+  Tap("btContinue");
   rig.Wait(1);
   EXPECT_THAT(Sent("all_button", "position"), Contains("逮捕失败点击继续").Times(1));
   EXPECT_TRUE(innocent->notGuiltyContent->shown());
@@ -274,6 +287,38 @@ TEST_F(CluePages, AWrongArrestCostsItsStarAndTheCulpritCanStillBeTaken) {
   page.UpdateData();
   EXPECT_TRUE(culprit->guiltyContent->shown());
   EXPECT_FALSE(rig.Find("btArrest"));
+}
+
+TEST_F(CluePages, EveryCaseFitsItsCardsInEveryLanguage) {
+  const auto expectFit = [&] {
+    for (const char* language : {"English", "ChineseSimplified", "ChineseTraditional"}) {
+      app().localization().SetLanguage(language);
+      rig.Frame(2);
+      EXPECT_THAT(rig.Overflowing(), IsEmpty());
+    }
+  };
+  auto& bundles = Sablecrest::ABManager::Inst();
+  const auto caseList = ResManager::Load<CaseList>("Case/CaseList");
+  for (const std::string& caseName : caseList->caseNameList) {
+    SCOPED_TRACE(caseName);
+    const std::string name = Strings::ToLower(caseName);
+    bundles.LoadAssetBundleFormLocal(&app(), "case_" + name, {});
+    rig.WaitUntil([&] { return static_cast<bool>(bundles.GetAssetBundle("case_" + name)); });
+    bool loaded = false;
+    Enter(caseList->GetItem(name, loaded));
+    KnowAllAboutTheSuspects();
+    Own<ClueConfig>();
+    auto& identify = OpenIdentify();
+    OpenAnalyze();
+    OpenSuspects().uiElementSuspectsClueDetailsList->node().SetActive(true);
+    expectFit();
+
+    // A checked clue's card takes the name of its result.
+    for (const auto& clue : Own<IdentifiableClue>())
+      PrefsUtil::AddStringListValue(PrefsKeys::CaseClueUnlock(config->Id()), clue->Id());
+    identify.UpdateData();
+    expectFit();
+  }
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ void TutorialOverlay::Swing(Tween (*tween)(Node&, float), Node& target, Vec2 off
 
 void TutorialOverlay::PlaceOn(Node& content, Node& target, Vec2 offset) {
   Post(&target, Owned(&content, [&content, &target, offset] {
+    // A card that was made a moment ago has not been given its place yet.
+    target.parent()->UpdateLayout();
     content.SetWorldPosition(target.WorldBounds().center() + offset);
   }));
 }
