@@ -1,5 +1,7 @@
 #include "cases/StoryFixture.h"
+#include "cases/dialogue/UIElement_ClueItem.h"
 #include "core/PrefsUtil.h"
+#include "core/ResManager.h"
 #include "core/ui/widgets/Extensions.h"
 #include "core/ui/widgets/ScrollViewExtension.h"
 #include "platform/assets/Localization.h"
@@ -81,12 +83,34 @@ TEST_F(HomeTest, SolvingACaseStampsItOnceAndThenOpensTheNext) {
 
 TEST_F(HomeTest, TitlesFollowTheLanguageAndFit) {
   LaunchHome();
-  for (const auto& [language, start] :
-       {std::pair{"ChineseSimplified", "第一案："}, {"ChineseTraditional", "第一案："}, {"English", "Case 1："}}) {
+  for (const auto& [language, start] : {std::pair{"ChineseSimplified", "第一案："},
+                                        {"ChineseTraditional", "第一案："},
+                                        {"English", "Case 1："}}) {
     app().localization().SetLanguage(language);
     rig.Frame();
     EXPECT_THAT(Tile(0).tvCaseName->text(), testing::StartsWith(start));
     EXPECT_THAT(rig.Overflowing(), IsEmpty());
+  }
+}
+
+TEST_F(HomeTest, EveryCasesTitleSequenceAndClueCardsFitTheirWords) {
+  LaunchHome();
+  for (int index = 0; index < std::ssize(UIElement_CaseList::CaseItemList()); ++index) {
+    Load(index);
+    const CaseConfig& config = *Tile(index).caseConfig();
+    Node& table = rig.root().AddChild("table");
+    table.SetSize(rig.root().size());
+    ResManager::Load<Template>(config.dialogueList->list.front()->titleAnimationPath)->Instantiate(table);
+    for (const auto& clue : config.clueList->list) {
+      ResManager::Instantiate<UIElement_ClueItem>("UIPanel/Panel/Element/Dialogue/ClueItem", table)
+          .Init(clue);
+    }
+    for (const char* language : {"ChineseSimplified", "English"}) {
+      app().localization().SetLanguage(language);
+      rig.Frame();
+      EXPECT_THAT(rig.Overflowing(), IsEmpty()) << config.Id();
+    }
+    table.Destroy();
   }
 }
 

@@ -49,7 +49,9 @@ class StoryTest : public StoryFixture {
     for (const auto& dialogue : config->dialogueList->list) dialogues().Grant(*dialogue);
   }
 
-  static Ref<UIPanel_Dialogue> Player() { return UIPanelManager::Instance()->GetTopUIPanel().As<UIPanel_Dialogue>(); }
+  static Ref<UIPanel_Dialogue> Player() {
+    return UIPanelManager::Instance()->GetTopUIPanel().As<UIPanel_Dialogue>();
+  }
 
   /// Taps through the dialogue that is opening.
   void ReadToTheEnd() {
