@@ -22,7 +22,8 @@ TaskView CaseNavigationLevel::View() const {
   return {.tabIndex = HubTab::kCrimeScene,
           .data = levelConfig,
           .icon = levelConfig->GetTranslationImage(false),
-          .title = TranslationWith("ui/case_navigation/title/level", "{name}", Translation(levelConfig->levelName)),
+          .title = TranslationWith("ui/case_navigation/title/level", "{name}",
+                                   Translation(levelConfig->levelName)),
           .buttonKey = kGo,
           .lightningCost = GlobalConstant::LevelLightning};
 }

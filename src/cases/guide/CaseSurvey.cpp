@@ -33,7 +33,8 @@ std::vector<Entry> Tasks(const CaseConfig& config) {
 float Progress(const CaseConfig& config) {
   const CaseClueManager& clues = *CaseClueManager::Instance();
   // These are found, and then worked on.
-  const int twoStepClues = clues.GetIdentifiableClueCount() + clues.GetAnalyzableClueCount() + clues.GetSuspectsClueCount();
+  const int twoStepClues =
+      clues.GetIdentifiableClueCount() + clues.GetAnalyzableClueCount() + clues.GetSuspectsClueCount();
   constexpr int kArrest = 1;
   auto total = std::ssize(config.levelList->list) + 2 * twoStepClues + clues.GetPrisonClueCount() + kArrest;
   auto done = std::ssize(clues.GetUnlockClueIdList()) + std::ssize(clues.GetSuspectsClueChatIdList()) +
@@ -44,7 +45,8 @@ float Progress(const CaseConfig& config) {
     if (clues.IsOwned(*clue)) ++done;
   }
   for (int index = 0; const auto& level : config.levelList->list) {
-    const bool exhausted = CaseRules::IsLevelUnlocked(index++, *level) && !CaseRules::HasAvailableClue(*level);
+    const bool exhausted =
+        CaseRules::IsLevelUnlocked(index++, *level) && !CaseRules::HasAvailableClue(*level);
     if (exhausted && app().store().GetInt(PrefsKeys::LevelStar(level->Id())) > 0) ++done;
   }
   return static_cast<float>(std::min(done, total - kArrest)) / static_cast<float>(total);

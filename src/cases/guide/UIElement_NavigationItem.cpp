@@ -23,7 +23,8 @@ void ShowCost(Node& group, Label& label, std::optional<int> cost) {
 
 std::string ClockText(std::chrono::seconds span) {
   const std::chrono::hh_mm_ss clock(span);
-  return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+  return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
+                     clock.seconds().count());
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ void UIElement_NavigationItem::UpdateElement() {
   time->SetActive(_view.time.has_value());
   if (_view.time) tvTime->SetText(ClockText(*_view.time));
   // Only the page scheme goes on to play the video.
-  adIcon->SetActive(_view.countsDown && RemoteConfigManager::Instance()->NavigationScheme == HubScheme::kPage);
+  adIcon->SetActive(_view.countsDown &&
+                    RemoteConfigManager::Instance()->NavigationScheme == HubScheme::kPage);
 }
 
 void UIElement_NavigationItem::ClickButton() {

@@ -36,6 +36,6 @@ class UIElement_NavigationItem final : public BaseUIElement {
   TaskView _view;
   bool _isComplete = false;
 
-  FIELDS(BaseUIElement, ivIcon, tvTitle, tvButton, tvConsumerStar, tvConsumerLightning, tvTime, btButton, adIcon,
-         consumerStar, consumerLightning, time, ivComplete, arrestIcon)
+  FIELDS(BaseUIElement, ivIcon, tvTitle, tvButton, tvConsumerStar, tvConsumerLightning, tvTime, btButton,
+         adIcon, consumerStar, consumerLightning, time, ivComplete, arrestIcon)
 };

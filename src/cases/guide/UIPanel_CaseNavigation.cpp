@@ -56,12 +56,14 @@ void UIPanel_CaseNavigation::SetArguments(const Args& arguments) {
   if (std::exchange(shown.lastCaseConfig, _caseConfig) != _caseConfig) return SetProgress(progress);
   Sequence(this)
       .Wait(kProgressDelay)
-      .Append(Animate(shown.lastProgress, progress, kProgressRun, [this](float value) { SetProgress(value); }));
+      .Append(
+          Animate(shown.lastProgress, progress, kProgressRun, [this](float value) { SetProgress(value); }));
 }
 
 void UIPanel_CaseNavigation::SetProgress(float progress) {
   slProgress->SetValue(progress);
-  tvProgress->SetText(TranslationWith("ui/case_navigation/progress", "{0}", static_cast<int>(progress * 100)));
+  tvProgress->SetText(
+      TranslationWith("ui/case_navigation/progress", "{0}", static_cast<int>(progress * 100)));
   trProgressFill->SetPivot({1 - progress, 0});
   app().Static<ShownProgress>().lastProgress = progress;
 }

@@ -40,8 +40,9 @@ Action Pressing(Ref<Card> card) {
 
 void TaskUsher::OnShow() {
   const auto listen = [this](HomeEventType type, void (TaskUsher::*handler)(const Args&)) {
-    EventManager::Instance()->AddListener(EnumName(type), whileShown(),
-                                          [=, this](const std::string&, const Args& args) { (this->*handler)(args); });
+    EventManager::Instance()->AddListener(
+        EnumName(type), whileShown(),
+        [=, this](const std::string&, const Args& args) { (this->*handler)(args); });
   };
   const int scheme = RemoteConfigManager::Instance()->NavigationScheme;
   if (scheme == HubScheme::kTab) listen(HomeEventType::ChangeTab, &TaskUsher::ChangeTabHandler);
@@ -62,7 +63,8 @@ void TaskUsher::ChangeTabHandler(const Args& args) {
 
 void TaskUsher::PointAt(const Arg& target) {
   if (WaitsForSuspectsTutorial(target)) return;
-  if (const auto stop = FindStop(target)) stop->focus([this, point = stop->point] { ShowHand(point, false); });
+  if (const auto stop = FindStop(target))
+    stop->focus([this, point = stop->point] { ShowHand(point, false); });
 }
 
 Routine TaskUsher::PointAtUnfinishedLevels() {
@@ -79,7 +81,8 @@ Routine TaskUsher::PointAtUnfinishedLevels() {
 
   co_await NextFrame();
   for (const auto& hand : hands) hand->SetActive(true);
-  co_await Until([&] { return !std::ranges::all_of(hands, [](const Ref<Node>& hand) { return hand->active(); }); });
+  co_await Until(
+      [&] { return !std::ranges::all_of(hands, [](const Ref<Node>& hand) { return hand->active(); }); });
   for (const auto& hand : hands) hand->Destroy();
 }
 
@@ -158,7 +161,8 @@ Ref<UIElement_SuspectsClueItem> TaskUsher::FindSuspectCard(const Ref<SuspectsClu
 }
 
 Ref<UIElement_SuspectsClueDetailsItem> TaskUsher::FindDossier(const Ref<SuspectsClue>& suspect) const {
-  return FindCard(hub->uiElementSuspects->uiElementSuspectsClueDetailsList->suspectsClueDetailsItemList, suspect);
+  return FindCard(hub->uiElementSuspects->uiElementSuspectsClueDetailsList->suspectsClueDetailsItemList,
+                  suspect);
 }
 
 void TaskUsher::ShowHand(const Ref<Node>& point, bool isGuid) {

@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "cases/hub/CardActions.h"
 #include "cases/hub/HubNavigation.h"
-#include "cases/hub/HubSteps.h"
 #include "cases/progress/CaseClueManager.h"
 #include "cases/progress/CaseDialogueManager.h"
 #include "cases/progress/CaseManager.h"
 #include "core/GlobalConstant.h"
-#include "core/PrefsUtil.h"
 #include "core/ResManager.h"
 #include "core/analytics/BuriedPointHelper.h"
 #include "core/analytics/FirstTime.h"
@@ -151,8 +150,7 @@ void UIPanel_CaseHome::EndCaseNavigationTutorial() {
       btNavigation->node().SetSiblingIndex(_btNavigationSiblingIndex);
     });
   }
-  PrefsUtil::SetInt(PrefsKeys::CaseNavigationTutorial, 1);
-  ReportTutorial("3");
+  CardActions::RecordTutorial(PrefsKeys::CaseNavigationTutorial, caseConfig->caseName, "3");
 }
 
 void UIPanel_CaseHome::GeneratorPassLevelTutorial() {
@@ -160,6 +158,5 @@ void UIPanel_CaseHome::GeneratorPassLevelTutorial() {
   _passLevelTutorial = &ResManager::Instantiate<PassLevelTutorial>(GlobalConstant::PASS_LEVEL_TUTORIAL,
                                                                    *caseNavigationTutorialContent);
   After(_passLevelTutorial, kPassTutorialStay, [this] { _passLevelTutorial->PlayExitAnim(); });
-  PrefsUtil::SetInt(PrefsKeys::PassLevelTutorial, 1);
-  ReportTutorial("8");
+  CardActions::RecordTutorial(PrefsKeys::PassLevelTutorial, caseConfig->caseName, "8");
 }

@@ -130,8 +130,8 @@ void UIElement_LevelItem::ClickStart() {
     return;
   }
   lightningContent->SetActive(false);
-  CaseManager::Instance()->PlayUseLightningAnim(btStart->node(), GlobalConstant::LevelLightning, /*fade=*/true,
-                                                Owned(this, [this] { OpenLevel(); }));
+  CaseManager::Instance()->PlayUseLightningAnim(btStart->node(), GlobalConstant::LevelLightning,
+                                                /*fade=*/true, Owned(this, [this] { OpenLevel(); }));
 }
 
 void UIElement_LevelItem::OpenLevel() {

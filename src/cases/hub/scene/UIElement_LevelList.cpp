@@ -8,7 +8,9 @@ REGISTER_TYPE(UIElement_LevelList);
 
 namespace {
 
-bool IsNew(const LevelConfig& level) { return !PrefsUtil::HasStringListValue(PrefsKeys::StartLevel, level.Id()); }
+bool IsNew(const LevelConfig& level) {
+  return !PrefsUtil::HasStringListValue(PrefsKeys::StartLevel, level.Id());
+}
 
 }  // namespace
 

@@ -13,8 +13,11 @@ void TutorialOverlay::FadeOutAndDestroy(Action onComplete) {
   });
 }
 
-void TutorialOverlay::Swing(Tween (*tween)(Node&, float), Node& target, Vec2 offset) {
-  Sequence(this).Append(tween(target, kSwing).By(offset)).Append(tween(target, kSwing).By(-offset)).Loop();
+Sequence TutorialOverlay::Swing(Tween (*tween)(Node&, float), Node& target, Vec2 offset) {
+  return Sequence(this)
+      .Append(tween(target, kSwing).By(offset))
+      .Append(tween(target, kSwing).By(-offset))
+      .Loop();
 }
 
 void TutorialOverlay::PlaceOn(Node& content, Node& target, Vec2 offset) {

@@ -16,7 +16,7 @@ class TutorialOverlay : public BaseBehaviour {
   /// Stops taking touches, fades out, runs `onComplete` and destroys the overlay. Only the first call acts.
   void FadeOutAndDestroy(Action onComplete = {});
   /// Swings a value by `offset` and back without end, as in `Swing(MoveY, arrow, Vec2(20))`.
-  void Swing(Tween (*tween)(Node&, float), Node& target, Vec2 offset);
+  Sequence Swing(Tween (*tween)(Node&, float), Node& target, Vec2 offset);
   /// Puts `content` on the centre of `target` when the next frame begins. It does not follow it afterwards.
   void PlaceOn(Node& content, Node& target, Vec2 offset = Vec2(0));
 
