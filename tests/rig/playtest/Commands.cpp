@@ -1,5 +1,6 @@
 #include "rig/playtest/Commands.h"
 
+#include "rig/game/Bot.h"
 #include "rig/playtest/Arguments.h"
 
 Commands::Commands(Rig& rig) : _monkey(rig, rig.options.seed) {
@@ -21,6 +22,7 @@ Commands::Commands(Rig& rig) : _monkey(rig, rig.options.seed) {
     rig.Pinch(center, static_cast<float>(in.Number()));
   });
   AddAction("type", [&](Arguments& in) { rig.Type(in.Rest()); });
+  AddAction("solve", [&](Arguments& in) { Bot(rig).Solve(static_cast<int>(in.Number())); });
   AddAction("monkey", [this](Arguments& in) { _monkey.Play(static_cast<int>(in.Number())); });
 
   AddQuery("stack", [&](Arguments&) {
