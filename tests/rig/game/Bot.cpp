@@ -41,7 +41,8 @@ Node* StepButtonOf(const std::vector<Ref<Card>>& cards, const Arg& clue) {
 }  // namespace
 
 void Bot::Solve(int caseNumber) {
-  if (caseNumber < 0 || caseNumber > kFinalCase) throw RigFailure(fmt::format("there is no case {}", caseNumber));
+  if (caseNumber < 0 || caseNumber > kFinalCase)
+    throw RigFailure(fmt::format("there is no case {}", caseNumber));
   _lastCase = caseNumber;
   PlayUntil([&] {
     if (FirstUnsolved() <= caseNumber || PanelSwitcher::Instance()->IsUp()) return false;
@@ -59,9 +60,10 @@ void Bot::PlayUntil(const std::function<bool()>& done) {
     Invoke(onMove);
     if (app().time().now < deadline) continue;
     if (std::exchange(progress, Progress()) == progress) {
-      throw RigFailure(fmt::format("the bot is stuck at {}{}{}", Strings::Join(_rig.Stack(), " > "),
-                                   PanelSwitcher::Instance()->IsUp() ? ", behind the cover" : "",
-                                   UIPanelManager::Instance()->canvasGroup->blocksRaycasts ? "" : ", with input off"));
+      throw RigFailure(
+          fmt::format("the bot is stuck at {}{}{}", Strings::Join(_rig.Stack(), " > "),
+                      PanelSwitcher::Instance()->IsUp() ? ", behind the cover" : "",
+                      UIPanelManager::Instance()->canvasGroup->blocksRaycasts ? "" : ", with input off"));
     }
     deadline = app().time().now + kPatience;
   }
@@ -132,7 +134,8 @@ void Bot::OnGuide(UIPanel_CaseNavigation& guide) {
 
   // The guide lists only levels that hide a clue; the others are played for stars, or before the arrest.
   const bool isArrest = next && next->baseCaseNavigationBean().Id() == "arrest";
-  const bool needsStars = !next || (isArrest && NextToArrest()->arrestConsumerStar > CaseManager::Instance()->starConsumable);
+  const bool needsStars =
+      !next || (isArrest && NextToArrest()->arrestConsumerStar > CaseManager::Instance()->starConsumable);
   if (const auto level = needsStars || isArrest ? LevelToPlay(needsStars) : std::nullopt) {
     if (_hands.Tap(&guide.btClose->node())) _errand = level;
     return;
@@ -163,13 +166,14 @@ void Bot::OnHub(UIPanel_CaseHome& hub) {
   if (!_errand || _rig.Find("CaseNavigationTutorial")) {
     _errand.reset();
     // An overlay that covers the guide button leaves when it is pressed.
-    if (!_hands.Tap(&hub.btNavigation->node())) _hands.Tap(hub.node(), "AnalyzableTutorial");
+    if (!_hands.Tap(&hub.btNavigation->node())) _hands.Tap(hub.node(), "veil");
     return _hands.Pause();
   }
 
   if (hub.tabLayout->CurrentIndex() != _errand->tab) {
     _hands.Tap(&hub.tabLayout->tabs[_errand->tab]->node());
-  } else if (const auto& dossiers = hub.uiElementSuspects->uiElementSuspectsClueDetailsList; dossiers->shown()) {
+  } else if (const auto& dossiers = hub.uiElementSuspects->uiElementSuspectsClueDetailsList;
+             dossiers->shown()) {
     _hands.Tap(dossiers->node(), "btClose");
   } else if (const Ref<Node> button = ErrandButton(hub); !button) {
     _errand.reset();
@@ -182,7 +186,8 @@ void Bot::OnHub(UIPanel_CaseHome& hub) {
 Node* Bot::ErrandButton(const UIPanel_CaseHome& hub) const {
   const Arg& target = _errand->target;
   if (target.As<IdentifiableClue>()) {
-    return StepButtonOf(hub.uiElementIdentify->uiElementIdentifiableClueList->identifiableClueItemList, target);
+    return StepButtonOf(hub.uiElementIdentify->uiElementIdentifiableClueList->identifiableClueItemList,
+                        target);
   }
   if (target.As<AnalyzableClue>()) {
     return StepButtonOf(hub.uiElementAnalyze->uiElementAnalyzableClueList->analyzableClueItems, target);
@@ -213,10 +218,13 @@ std::optional<Bot::Errand> Bot::LevelToPlay(bool needsStars) const {
 Ref<SuspectsClue> Bot::NextToArrest() const {
   std::vector<Ref<SuspectsClue>> atLarge = CaseClueManager::Instance()->GetOwnedSuspectsClueList();
   std::erase_if(atLarge, [](const auto& suspect) { return suspect->IsArrest(); });
-  return std::ranges::min(atLarge, {}, [this](const auto& suspect) { return suspect->isPrisoner == arrestsInnocentsFirst; });
+  return std::ranges::min(
+      atLarge, {}, [this](const auto& suspect) { return suspect->isPrisoner == arrestsInnocentsFirst; });
 }
 
-bool Bot::IsSolved(int caseNumber) const { return CaseRules::IsMarkedSolved(fmt::format("case_{}", caseNumber)); }
+bool Bot::IsSolved(int caseNumber) const {
+  return CaseRules::IsMarkedSolved(fmt::format("case_{}", caseNumber));
+}
 
 int Bot::FirstUnsolved() const {
   int number = 0;

@@ -7,11 +7,11 @@
 #include "games/levels/jigsaw/JigsawGameManager.h"
 #include "games/levels/lost/LostGameManager.h"
 #include "games/levels/lost/LostItem.h"
-#include "games/mini/empty/EmptyGameManager.h"
-#include "games/mini/splicing/SplicingFragmentsGameManager.h"
 #include "games/mini/crack_password/CrackPasswordGameManager.h"
-#include "games/mini/looking_same/LookingSameGameManager.h"
+#include "games/mini/empty/EmptyGameManager.h"
 #include "games/mini/follow_tips/FollowTipsFindClueGameManager.h"
+#include "games/mini/looking_same/LookingSameGameManager.h"
+#include "games/mini/splicing/SplicingFragmentsGameManager.h"
 #include "games/mini/turn_things/TurnThingsGameManager.h"
 #include "platform/ui/Input.h"
 
@@ -45,7 +45,8 @@ void Move(Hands& hands, JigsawGameManager& game) {
     if (piece->node().scale().x > 1) hands.Tap(&piece->node());
   }
   for (const auto& piece : pieces) {
-    const auto squatter = std::ranges::find_if(pieces, [&](const auto& other) { return piece->IsEqualPos(other->place()); });
+    const auto squatter =
+        std::ranges::find_if(pieces, [&](const auto& other) { return piece->IsEqualPos(other->place()); });
     if (squatter == pieces.end() || *squatter == piece) continue;
     if (hands.Tap(&piece->node())) hands.Tap(&(*squatter)->node());
     break;
@@ -73,15 +74,18 @@ void Move(Hands& hands, FollowTipsFindClueGameManager& game) {
   };
   std::vector<Ref<FollowTipsFindClueItem>> possible;
   for (const auto& cell : game.items()) {
-    if (cell->status() == FindItemStatus::normal &&
-        std::ranges::all_of(game.items(), [&](const auto& arrow) { return agrees(*arrow, cell->position); })) {
+    if (cell->status() == FindItemStatus::normal && std::ranges::all_of(game.items(), [&](const auto& arrow) {
+          return agrees(*arrow, cell->position);
+        })) {
       possible.push_back(cell);
     }
   }
   if (possible.empty()) throw RigFailure("the arrows contradict each other");
   Vec2 middle(0);
   for (const auto& cell : possible) middle += cell->position / static_cast<float>(possible.size());
-  hands.Tap(&std::ranges::min(possible, {}, [&](const auto& cell) { return SquaredLength(cell->position - middle); })->node());
+  hands.Tap(&std::ranges::min(possible, {}, [&](const auto& cell) {
+               return SquaredLength(cell->position - middle);
+             })->node());
   hands.Pause();
 }
 
@@ -97,7 +101,8 @@ void Move(Hands& hands, SplicingFragmentsGameManager& game) {
   std::vector<Ref<SplicingFragmentsItem>> pieces = game.items();
   std::ranges::sort(pieces, std::greater{}, [](const auto& piece) { return piece->node().siblingIndex(); });
   const auto wayHome = [](const SplicingFragmentsItem& piece) {
-    return piece.node().parent()->ToWorld().Vector(piece.defaultAnchorPos() - piece.node().anchoredPosition());
+    return piece.node().parent()->ToWorld().Vector(piece.defaultAnchorPos() -
+                                                   piece.node().anchoredPosition());
   };
   const auto isAstray = [&](const auto& piece) { return Length(wayHome(*piece)) > 1; };
   const auto isLoose = [](const auto& piece) { return !piece->IsLinkCompleteAll(); };
@@ -157,8 +162,9 @@ bool BringIntoView(Hands& hands, const Node& object, const Node& frame) {
 
 void MakeMove(Hands& hands, BaseGameManager& game) {
   if (!game.takesTouches()) return hands.Pause();
-  if (!MoveIn<LostGameManager, FindDifferenceGameManager, JigsawGameManager, CrackPasswordGameManager, EmptyGameManager,
-              FollowTipsFindClueGameManager, LookingSameGameManager, SplicingFragmentsGameManager, TurnThingsGameManager>(hands, game)) {
+  if (!MoveIn<LostGameManager, FindDifferenceGameManager, JigsawGameManager, CrackPasswordGameManager,
+              EmptyGameManager, FollowTipsFindClueGameManager, LookingSameGameManager,
+              SplicingFragmentsGameManager, TurnThingsGameManager>(hands, game)) {
     throw RigFailure("the bot does not know the game " + game.node().name);
   }
 }
