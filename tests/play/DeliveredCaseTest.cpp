@@ -4,6 +4,7 @@
 #include "host/storage/FolderPackage.h"
 #include "platform/ui/ScrollView.h"
 #include "rig/WebServer.h"
+#include "rig/game/Bot.h"
 
 namespace {
 
@@ -103,6 +104,20 @@ TEST_F(DeliveredCase, RemoteValuesArriveAndMalformedOnesChangeNothing) {
     EXPECT_EQ(RemoteConfigManager::Instance()->NavigationScheme, scheme);
     rig.Quit();
   }
+}
+
+TEST(ServiceOutage, TheShippedCasesPlayInFullAndTheNextOneOnceItIsOver) {
+  WebServer server;
+  server.Stop();
+  Rig rig({.serviceRoot = server.url()});
+  rig.Launch();
+  Bot(rig).Solve(2);
+  rig.Quit();
+
+  server.Restart();
+  rig.Launch();
+  Bot(rig).Solve(3);
+  EXPECT_EQ(rig.Get("case_arrest_all_prisoner_case_3"), Json(1));
 }
 
 }  // namespace
