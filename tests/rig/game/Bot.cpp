@@ -177,7 +177,8 @@ void Bot::OnHub(UIPanel_CaseHome& hub) {
     _hands.Tap(dossiers->node(), "btClose");
   } else if (const Ref<Node> button = ErrandButton(hub); !button) {
     _errand.reset();
-  } else if (_hands.ScrollAndTap(*button) && button && button->name != "btItem") {
+  } else if (const bool onlySelects = button->GetComponent<UIElement_LevelItem>();
+             _hands.ScrollAndTap(*button) && !onlySelects) {
     _errand.reset();
   }
   _hands.Pause();
