@@ -110,6 +110,7 @@ TEST_P(WholeCasesTest, ANewPlayerWinsEveryLevelAndSolvesAllTwelve) {
     }
   }
   EXPECT_TRUE(rig.FindTouchable("btReturn")) << "the notice that there are no more cases";
+  EXPECT_THAT(rig.Sounds(), testing::Not(Contains("time_up"))) << "every game can be won in its time";
   EXPECT_THAT(proofreader.overflowing, IsEmpty());
   EXPECT_THAT(rig.Errors(), IsEmpty());
 }

@@ -21,6 +21,7 @@ namespace {
 constexpr double kGlance = 0.5;
 constexpr double kSettle = 0.7;
 constexpr int kMostPans = 4;
+constexpr float kAside = 450;
 
 void Move(Hands& hands, LostGameManager& game) {
   for (const Ref<LostItem>& item : game.soughtItems()) {
@@ -114,8 +115,17 @@ void Move(Hands& hands, SplicingFragmentsGameManager& game) {
     hands.Drag(piece->node(), wayHome(*piece));
     return hands.rig.Wait(kSettle);
   }
-  // What is astray lies buried under the rest.
-  hands.Drag(pieces.front()->node(), Vec2(0, 200));
+  // What is wanted lies buried: the fragments on it go aside, one by one.
+  const auto buried =
+      std::ranges::find_if(pieces, [&](const auto& p) { return allHome ? isLoose(p) : isAstray(p); });
+  if (buried == pieces.end()) return hands.Pause();
+  const Node& wanted = (*buried)->node();
+  for (std::size_t i = 0; i < pieces.size() && !hands.rig.TouchPoint(wanted); ++i) {
+    const Vec2 spot = wanted.worldPosition();
+    const Node* cover = app().input().Hit(spot);
+    hands.Drag(cover ? *cover : pieces[i]->node(), Vec2(0, spot.y > 0 ? -kAside : kAside));
+  }
+  hands.Drag(wanted, wayHome(**buried));
   hands.rig.Wait(kSettle);
 }
 
