@@ -6,9 +6,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
-# g++ 12 reports -Wrestrict and -Wmaybe-uninitialized inside its own <string> and <optional>.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict
-                    -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized inside its own <string> and <optional>.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -36,7 +36,7 @@ class AudioClip final : public Asset {
 /// Authored data. A subclass declares its `FIELDS` and has a `REGISTER_TYPE`.
 class Config : public Asset {
  public:
-  /// It has been loaded or copied, and so has everything it refers to.
+  /// It has been loaded or copied, and so has everything it refers to. A `DataError` takes the load back.
   virtual void OnLoaded() {}
 
  protected:

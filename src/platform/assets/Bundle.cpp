@@ -126,15 +126,15 @@ Asset& Bundle::ReadConfig(const std::string& path, const Json& data) {
   _loading.push_back(path);
   try {
     Fields::Of(config).Load(data, *this);
+    if (outermost) {
+      for (const std::string& made : _loading) static_cast<Config&>(*_assets.at(made)).OnLoaded();
+      _loading.clear();
+    }
   } catch (const DataError&) {
     if (outermost) {
       for (const std::string& made : std::exchange(_loading, {})) _assets.erase(made);
     }
     throw;
-  }
-  if (outermost) {
-    for (const std::string& made : std::exchange(_loading, {}))
-      static_cast<Config&>(*_assets.at(made)).OnLoaded();
   }
   return config;
 }
