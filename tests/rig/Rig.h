@@ -121,7 +121,7 @@ class Rig {
   /// The shown nodes: {"path", "rect": [left, bottom, right, top]} with "text" and "overflows" where they
   /// apply.
   Json Tree() const;
-  /// "path: text" of each shown label whose text does not fit.
+  /// "path: text" of each shown label on the screen whose text does not fit.
   std::vector<std::string> Overflowing() const;
   /// The names of the open panels, bottom first. Only where the game is linked in.
   std::vector<std::string> Stack() const;

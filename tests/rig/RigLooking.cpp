@@ -99,7 +99,10 @@ Json Rig::Tree() const {
 
 std::vector<std::string> Rig::Overflowing() const {
   std::vector<std::string> labels;
+  const Rect screen = root().WorldBounds();
   for (Label* label : RunningApp().scene().top().GetComponentsInChildren<Label>()) {
+    // What flies in from beyond the screen is seen only once it has arrived.
+    if (label->node().WorldBounds().Intersection(screen).empty()) continue;
     if (label->Overflows()) labels.push_back(label->node().Path() + ": " + label->text());
   }
   return labels;
