@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+/// Real time since it was started.
+class Stopwatch {
+ public:
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+/// Measurements of one kind, in seconds, and the figures that a report gives of them.
+class Samples {
+ public:
+  void Add(double seconds) { _values.push_back(seconds); }
+
+  std::size_t count() const { return _values.size(); }
+  double Total() const;
+  /// The value that this fraction of them do not exceed; 0 when there are none.
+  double Percentile(double fraction) const;
+  double Longest() const;
+
+ private:
+  std::vector<double> _values;
+};
