@@ -7,9 +7,10 @@
 
 #include "bench/ProcessStats.h"
 #include "bench/Samples.h"
-#include "core/PrefsKeys.h"
+#include "bench/Series.h"
 #include "host/storage/FolderPackage.h"
-#include "rig/Rig.h"
+#include "platform/scene/App.h"
+#include "rig/game/Bot.h"
 
 namespace fs = std::filesystem;
 
@@ -22,24 +23,7 @@ constexpr const char* kTitle = "Lamplight Files";
 /// Long enough for the splash and the doors to be over.
 constexpr auto kSettling = std::chrono::seconds(12);
 constexpr auto kSpan = std::chrono::seconds(6);
-
-/// A player who has seen the notices and the first tutorial, and so launches onto the home screen.
-class ReturningPlayer {
- public:
-  ReturningPlayer() {
-    Rig rig({.dataFolder = home.path() / "lamplight"});
-    rig.Set("ad_consent", 0);
-    rig.Set(PrefsKeys::PassLevel, "level_0_1_Lost");
-  }
-
-  bool HasShown() const {
-    return ReadWholeFile(home.path() / "lamplight/lamplight.log").value_or("").find(kFirstFrame) !=
-           std::string::npos;
-  }
-  void ForgetLog() const { fs::remove(home.path() / "lamplight/lamplight.log"); }
-
-  const TemporaryFolder home;
-};
+constexpr int kStillFrames = 120;
 
 bool HasShown(const Process& bare) { return bare.Output().find(kFirstFrame) != std::string::npos; }
 
@@ -65,12 +49,37 @@ double ShareOfACore(pid_t process) {
 
 }  // namespace
 
-Json TimeLaunches(const Desktop& desktop) {
-  const ReturningPlayer player;
+ReturningPlayer::ReturningPlayer() {
+  Rig rig({.dataFolder = home() / "lamplight"});
+  rig.Launch();
+  Bot bot(rig);
+  PlaySeries(bot);
+  rig.Quit();
+
+  rig.Launch();
+  rig.Wait(kSettling.count());
+  int changed = 0;
+  for (int frame = 0; frame < kStillFrames; ++frame) {
+    rig.Frame();
+    if (app().NeedsDraw()) ++changed;
+    app().Draw();
+  }
+  _stillness = fmt::format("{} of its {} frames in the rig drew anew", changed, kStillFrames);
+  rig.Quit();
+}
+
+bool ReturningPlayer::HasShown() const {
+  return ReadWholeFile(home() / "lamplight/lamplight.log").value_or("").find(kFirstFrame) !=
+         std::string::npos;
+}
+
+void ReturningPlayer::ForgetLog() const { fs::remove(home() / "lamplight/lamplight.log"); }
+
+Json TimeLaunches(const Desktop& desktop, const ReturningPlayer& player) {
   // A first launch of each, untimed, brings their files into memory and tells the window's size.
   Vec2 size;
   {
-    const auto game = desktop.StartGame(player.home.path());
+    const auto game = desktop.StartGame(player.home());
     if (!Await([&] { return player.HasShown(); }, kLongestLaunch))
       throw std::runtime_error("the game showed no frame: " + game->Output());
     size = GameWindowSize(desktop);
@@ -84,7 +93,7 @@ Json TimeLaunches(const Desktop& desktop) {
   for (int round = 0; round < kRounds; ++round) {
     player.ForgetLog();
     const Stopwatch gameWatch;
-    if (const auto process = desktop.StartGame(player.home.path());
+    if (const auto process = desktop.StartGame(player.home());
         !Await([&] { return player.HasShown(); }, kLongestLaunch)) {
       throw std::runtime_error("the game showed no frame: " + process->Output());
     }
@@ -100,9 +109,8 @@ Json TimeLaunches(const Desktop& desktop) {
   return Json().Set("game", std::move(game)).Set("bare", std::move(bare)).Set("bareMemory", bareMemory);
 }
 
-Json MeasureIdle(const Desktop& desktop) {
-  const ReturningPlayer player;
-  const auto game = desktop.StartGame(player.home.path());
+Json MeasureIdle(const Desktop& desktop, const ReturningPlayer& player) {
+  const auto game = desktop.StartGame(player.home());
   if (!Await([&] { return player.HasShown(); }, kLongestLaunch))
     throw std::runtime_error("the game showed no frame: " + game->Output());
   std::this_thread::sleep_for(kSettling);
@@ -110,7 +118,8 @@ Json MeasureIdle(const Desktop& desktop) {
 
   // Without a window manager nobody minimises a window, and unmapping it is what the game then hears of.
   std::string how = "minimised";
-  desktop.Do({"search", "--onlyvisible", "--name", kTitle, "windowminimize"});
+  if (!desktop.Do({"search", "--onlyvisible", "--name", kTitle, "windowminimize"}))
+    throw std::runtime_error("can't find the game's window");
   std::this_thread::sleep_for(std::chrono::seconds(1));
   if (desktop.Do({"search", "--onlyvisible", "--name", kTitle})) {
     desktop.Do({"search", "--onlyvisible", "--name", kTitle, "windowunmap"});

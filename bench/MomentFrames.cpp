@@ -53,9 +53,10 @@ Json TimeMoments() {
     if (!moment) return app.Frame(seconds);
     Timings& timing = timings[*moment];
     const Stopwatch watch;
+    const CpuStopwatch cpu;
     app.Frame(seconds);
     const DrawList& list = app.Draw();
-    timing.cpu.Add(watch.Seconds());
+    timing.cpu.Add(cpu.Seconds());
     if (timing.whole.count() >= kCompared) return;
 
     game.Show(list);

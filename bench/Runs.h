@@ -14,7 +14,7 @@ Json TimeHeadlessSeries();
 /// [the same], "peak", "lastSolved", "stop"}.
 Json WatchPlay();
 
-/// Frames in each moment of play: our own work, and whole frames in the window against a bare replay of the
-/// same draw list. {"moments": {name: {"cpu": [seconds…], "whole", "bare", "compared", "graded"}},
-/// "lastSolved", "stop"}.
+/// Frames in each moment of play: the processor time of our own work, and the real time of whole frames in
+/// the window against a bare replay of the same draw list. {"moments": {name: {"cpu": [seconds…], "whole",
+/// "bare", "compared", "graded"}}, "lastSolved", "stop"}.
 Json TimeMoments();

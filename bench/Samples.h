@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <chrono>
 #include <vector>
 
@@ -12,6 +14,22 @@ class Stopwatch {
 
  private:
   std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+/// Processor time that this thread has used since it was started: unlike real time, none of it is another
+/// process's on a busy machine.
+class CpuStopwatch {
+ public:
+  double Seconds() const { return Now() - _start; }
+
+ private:
+  static double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+  }
+
+  double _start = Now();
 };
 
 /// Measurements of one kind, in seconds, and the figures that a report gives of them.

@@ -120,11 +120,12 @@ void AddMoments(Table& table, const std::optional<Desktop>& desktop) {
 }
 
 /// Gives the bare window's memory, for the line on the game's.
-std::optional<double> AddLaunch(Table& table, const std::optional<Desktop>& desktop) {
+std::optional<double> AddLaunch(Table& table, const std::optional<Desktop>& desktop,
+                                const ReturningPlayer& player) {
   const char* what = "launch to first frame, against a bare SDL window";
   try {
     if (!desktop) throw std::runtime_error("there is no display");
-    const Json figures = TimeLaunches(*desktop);
+    const Json figures = TimeLaunches(*desktop, player);
     const double game = Median(figures["game"]), bare = Median(figures["bare"]);
     table.AddAtMost(what, game / bare, kMostLaunch, "{:.2f}×",
                     fmt::format("({:.0f} ms against {:.0f} ms, medians of {})", game * 1e3, bare * 1e3,
@@ -195,12 +196,12 @@ void AddPlay(Table& table, const std::optional<Desktop>& desktop, std::optional<
             growthTarget, late <= early * (1 + kMostGrowth) ? Verdict::Met : Verdict::Missed);
 }
 
-void AddIdle(Table& table, const std::optional<Desktop>& desktop) {
+void AddIdle(Table& table, const std::optional<Desktop>& desktop, const ReturningPlayer& player) {
   try {
     if (!desktop) throw std::runtime_error("there is no display");
-    const Json figures = MeasureIdle(*desktop);
-    table.AddAtMost("CPU on a still screen (home)", figures["still"].AsDouble() * 100, kMostIdleShare * 100,
-                    "{:.2f}% of a core");
+    const Json figures = MeasureIdle(*desktop, player);
+    table.AddAtMost("CPU on a still screen", figures["still"].AsDouble() * 100, kMostIdleShare * 100,
+                    "{:.2f}% of a core", "(home, where " + player.stillness() + ")");
     table.AddAtMost("CPU minimised", figures["hidden"].AsDouble() * 100, kMostIdleShare * 100,
                     "{:.2f}% of a core", "(" + figures["hiddenHow"].AsString() + ")");
   } catch (const std::exception& error) {
@@ -241,12 +242,13 @@ int main(int argc, char** argv) {
   Table table;
   fmt::print(stderr, "== Frames in four moments of play\n");
   AddMoments(table, desktop);
-  fmt::print(stderr, "== Launches\n");
-  const std::optional<double> bareMemory = AddLaunch(table, desktop);
+  fmt::print(stderr, "== A returning player's launches\n");
+  const ReturningPlayer player;
+  const std::optional<double> bareMemory = AddLaunch(table, desktop, player);
   fmt::print(stderr, "== The series in a window: stalls and memory\n");
   AddPlay(table, desktop, bareMemory);
   fmt::print(stderr, "== A still screen\n");
-  AddIdle(table, desktop);
+  AddIdle(table, desktop, player);
   fmt::print(stderr, "== The series, headless\n");
   AddSeries(table);
   fmt::print("{}", table.Render());
