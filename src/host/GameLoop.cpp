@@ -4,6 +4,7 @@
 
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlSensors.h"
+#include "platform/base/Log.h"
 #include "platform/scene/App.h"
 #include "platform/ui/Input.h"
 
@@ -43,6 +44,7 @@ void GameLoop::RunFrame() {
   _lastActivity = now;
   _window.Measure();
   _window.Show(_app.Draw());
+  if (_app.time().frame == 1) Log::Info("Showed the first frame");
 }
 
 void GameLoop::AwaitFrame() {

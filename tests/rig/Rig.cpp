@@ -153,7 +153,11 @@ void Rig::Frame(int count) {
     _clock->Advance(options.frameSeconds);
     if (const auto workers = _workers.lock()) workers->RunDue();
     if (options.settlesNetwork) _outside.Settle();
-    _app->Frame(options.frameSeconds);
+    if (options.runFrame) {
+      options.runFrame(*_app, options.frameSeconds);
+    } else {
+      _app->Frame(options.frameSeconds);
+    }
     ThrowIfFaulted();
     if (_app->quitAsked()) Quit();
   }

@@ -47,6 +47,8 @@ struct RigOptions {
   ZipEntries bundle;
   /// A last say on each run's device, such as putting a double in. Empty parts get the real thing afterwards.
   std::function<void(Device&)> adjustDevice;
+  /// Runs each frame in place of a bare `App::Frame`, as a host's loop would: to draw it, or to time it.
+  std::function<void(App&, float seconds)> runFrame;
 };
 
 /// The real game and its real content on a device without a display, where time passes only when asked to.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "host/sdl/SdlWindow.h"
+#include "rig/Rig.h"
+
+/// The rig, with a real window for the game's screen as the desktop host gives it: its canvas, its scale and
+/// its renderer. The game still draws only when asked to.
+class WindowedRig {
+ public:
+  WindowedRig();
+
+  /// Into the window, as the host's loop does.
+  void Show(const DrawList& list);
+  /// Drops the renderer's copies of the textures.
+  void ForgetTextures() { _window->ForgetTextures(); }
+  /// In pixels.
+  Vec2 WindowSize() const { return _window->SizeInPoints(); }
+  Vec2 CanvasSize() const { return _window->CanvasSize(); }
+
+  Rig rig;
+
+ private:
+  std::shared_ptr<SdlWindow> _window;
+};
