@@ -157,5 +157,5 @@ void FindDifferenceGameManager::TipDifferenceAreaInfo(const Difference& differen
   if (!item) return;
   Invoke(clickIt);
   uiElementTip->hasClueInTip = true;
-  uiElementTip->PlayTrailLine(item->node().worldPosition(), [item] { item->PlayTipAnim(); });
+  uiElementTip->PlayTrailLine(item->node().worldPosition(), Owned(item, [item] { item->PlayTipAnim(); }));
 }
