@@ -167,8 +167,9 @@ Node& BaseGameManager::ShowTipPrefab(Vec2 position, std::string_view prefabPath,
 }
 
 void BaseGameManager::ShowTextTip(std::string text, Action completeAction) {
+  // The banner lies on the panel, outside the game's own content.
   ResManager::Instantiate<TextTip>(GlobalConstant::TIP_TEXT, gamePanel->GetTipForeContent())
-      .Play(std::move(text), std::move(completeAction));
+      .Play(std::move(text), Owned(this, std::move(completeAction)));
 }
 
 TipItemBg& BaseGameManager::ShowTipItemBg(const Node& item) {

@@ -53,11 +53,14 @@ void GestureController::OnUpdate(float) {
   if (app().input().pressed()) isValidTouch = CheckValidTouch(touches[0].position);
 
   const bool pinching = touches.size() >= 2 && !touches[0].ended && !touches[1].ended;
-  if (frozen() || !isValidTouch || !pinching) {
+  if (!pinching) lastDistance = 0;
+  if (frozen() || !isValidTouch) {
     lastDistance = 0;
     return;
   }
-  Pinch(touches[0].position, touches[1].position);
+  if (pinching) Pinch(touches[0].position, touches[1].position);
+  // Whatever else may have moved the picture meanwhile, it covers its frame again under the finger.
+  CheckBounds();
 }
 
 void GestureController::Pinch(Vec2 first, Vec2 second) {

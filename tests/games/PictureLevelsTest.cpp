@@ -58,6 +58,9 @@ TEST_F(PictureLevels, AHintedDifferenceGlowsUntilItIsFound) {
   config.differenceAreaInfos.resize(3);
   auto& game = Open<FindDifferenceGameManager>(config);
   EXPECT_EQ(rig.Text("tvProgress"), "0/3");
+  // So few are all played, as the level lists them.
+  ASSERT_EQ(game.differences().size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(game.differences()[i].info, config.differenceAreaInfos[i]);
   rig.Wait(1.1);
   game.uiElementTip->SetTutorialClickListener([] {});
   rig.Tap("btTip");

@@ -186,6 +186,13 @@ TEST_F(Search, ThePictureFollowsFingersAndWheelButNeverUncoversItsFrame) {
   for (const int finger : {0, 1}) rig.Release(point, finger);
   EXPECT_FLOAT_EQ(gestures.zoom(), 1);
   EXPECT_THAT(rig.Sounds(), testing::Not(Contains("click_error")));
+
+  // Whatever else moved it, the picture covers its frame again under the next finger.
+  Picture().Translate({200, 0});
+  rig.Press(point, 0);
+  rig.Frame(2);
+  EXPECT_TRUE(Picture().WorldBounds().Grown({1, 1, 1, 1}).Contains(frame.min));
+  rig.Release(point, 0);
 }
 
 TEST_F(Search, TheTutorialPointsAtObjectAndSlotOnEveryCanvasAndEndsWithAFreeHint) {

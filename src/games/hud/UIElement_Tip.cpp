@@ -85,11 +85,13 @@ void UIElement_Tip::RestoreParentAndSiblingIndex() {
 }
 
 void UIElement_Tip::OnUpdate(float seconds) {
+  // While one of these holds, touches do not count either: the idle time goes on where it stood.
+  if (isTutorial || isCover || hasClueInTip || clickClue || clueCount <= 0) return;
   if (app().input().held()) {
     _attractLoop.Stop();
     intervalTips = totalTime;
   }
-  if (isTutorial || isCover || hasClueInTip || clickClue || clueCount <= 0 || _attractLoop.running()) return;
+  if (_attractLoop.running()) return;
   intervalTips -= seconds;
   if (intervalTips < 0) _attractLoop = Run(this, Attract());
 }

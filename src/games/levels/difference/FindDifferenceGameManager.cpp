@@ -1,6 +1,7 @@
 #include "games/levels/difference/FindDifferenceGameManager.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/LogUtils.h"
 #include "core/PresetConfig.h"
@@ -34,11 +35,16 @@ Routine FindDifferenceGameManager::OnInit() {
 void FindDifferenceGameManager::InitDataList() {
   const auto& areas = levelConfig->differenceAreaInfos;
   const int wanted = PresetConfig::Instance()->GetFindDifferenceTargetCount(star);
-  for (const int drawn : Utils::GetRandoms(wanted, static_cast<int>(areas.size()))) {
-    Difference& difference = _differences.emplace_back();
-    difference.info = areas[drawn];
-    difference.hiddenInFirst = app().random().Below(2) == 1;
+  const int count = static_cast<int>(areas.size());
+  // A level with no more areas than it asks for plays them all, in their own order.
+  std::vector<int> chosen(std::min(wanted, count));
+  if (count > wanted) {
+    chosen = Utils::GetRandoms(wanted, count);
+  } else {
+    std::iota(chosen.begin(), chosen.end(), 0);
   }
+  for (const int index : chosen) _differences.push_back({.info = areas[index]});
+  for (Difference& difference : _differences) difference.hiddenInFirst = app().random().Below(2) == 1;
   _count = static_cast<int>(_differences.size());
   UpdateFindTarget();
 }
@@ -151,5 +157,5 @@ void FindDifferenceGameManager::TipDifferenceAreaInfo(const Difference& differen
   if (!item) return;
   Invoke(clickIt);
   uiElementTip->hasClueInTip = true;
-  uiElementTip->PlayTrailLine(item->node().worldPosition(), [item] { item->PlayTipAnim(); });
+  uiElementTip->PlayTrailLine(item->node().worldPosition(), Owned(item, [item] { item->PlayTipAnim(); }));
 }

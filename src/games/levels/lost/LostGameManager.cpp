@@ -201,11 +201,12 @@ void LostGameManager::ClickError(Vec2 screenPosition) {
 void LostGameManager::RandomTip(const Action& clickIt) {
   std::vector<Ref<LostItem>> candidates = _slotItems;
   std::erase_if(candidates, [this](const Ref<LostItem>& item) {
-    if (!item || item->collectionInfo == _tipCollectionInfo) return true;
-    if (!item->RaycastTarget()) Sablecrest::Logger::Warn("物品已点击，重新提示");
-    return !item->RaycastTarget();
+    return !item || item->collectionInfo == _tipCollectionInfo;
   });
   if (candidates.empty()) return LogUtils::Log("没有可提示的了");
+  // Drawn among those that can still be tapped, so that a hint paid for is never spent on one in flight.
+  std::erase_if(candidates, [](const Ref<LostItem>& item) { return !item->RaycastTarget(); });
+  if (candidates.empty()) return Sablecrest::Logger::Warn("物品已点击，重新提示");
 
   const Ref<LostItem> item = candidates[app().random().Index(candidates.size())];
   clickIt();
