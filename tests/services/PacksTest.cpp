@@ -190,6 +190,21 @@ TEST_F(PacksTest, ACancelledBatchNeverAnswersAndOnlyItsOwnPanelCloses) {
   EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(PacksTest, ABatchStartedFromTheAnswerOfAnotherIsStillTheOneThatACancelStops) {
+  Launch();
+  // As a repeated case tap starts the prefetch from inside the answer of the language's batch.
+  packs().DownLodeAssetPacks(&app(), {kVoice}, [this](bool, const PackBatch*) {
+    Post(&app(), [] { packs().ClearDownLoadAssetPacks(); });
+    packs().DownLodeAssetPacks(&app(), {"case_guiyirenou_en"}, Noting());
+  });
+  rig.Wait(1);
+  EXPECT_THAT(answers, IsEmpty());
+
+  packs().DownLodeAssetPacks(&app(), {"case_ranxue_en"}, Noting());
+  rig.Wait(1);
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
 TEST_F(PacksTest, AStalledServerHoldsUpNeitherFramesNorQuitting) {
   Stall();
   const auto before = std::chrono::steady_clock::now();
