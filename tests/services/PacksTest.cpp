@@ -170,6 +170,24 @@ TEST_F(PacksTest, ALanguagesVoicesComeAsOneBatchBehindTheProgressPanel) {
   EXPECT_EQ(rig.Stack().size(), 1u);
 }
 
+TEST_F(PacksTest, TheProgressPanelShowsWholePercentsAndClosesOnceAtTheEnd) {
+  Launch();
+  UIPanelManager::Instance()->Push(UIPanelName::AgeTip);
+  UIPanelManager::Instance()->Push(UIPanelName::ChangeLanguageLode, Args{30.f, 0.f});
+  rig.Frame(1);
+  for (const auto& [progress, shown] : {std::pair{0.42f, "42%"}, {0.999f, "99%"}, {-0.5f, "0%"}}) {
+    packs().onProgressValueChanged.Emit(progress);
+    EXPECT_EQ(rig.Text("progressText"), shown);
+  }
+  packs().onProgressValueChanged.Emit(1.5f);
+  EXPECT_EQ(rig.Text("progressText"), "100%");
+  rig.Wait(0.3);
+  packs().onProgressValueChanged.Emit(1);
+  rig.Wait(1);
+  EXPECT_EQ(rig.Stack().size(), 1u);
+  EXPECT_TRUE(UIPanelManager::Instance()->IsTop(UIPanelName::AgeTip));
+}
+
 TEST_F(PacksTest, ACancelledBatchNeverAnswersAndOnlyItsOwnPanelCloses) {
   Launch();
   Stall();
@@ -188,6 +206,21 @@ TEST_F(PacksTest, ACancelledBatchNeverAnswersAndOnlyItsOwnPanelCloses) {
   rig.Wait(2);
   EXPECT_THAT(rig.Stack(), IsEmpty());
   EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(PacksTest, ABatchStartedFromTheAnswerOfAnotherIsStillTheOneThatACancelStops) {
+  Launch();
+  // As a repeated case tap starts the prefetch from inside the answer of the language's batch.
+  packs().DownLodeAssetPacks(&app(), {kVoice}, [this](bool, const PackBatch*) {
+    Post(&app(), [] { packs().ClearDownLoadAssetPacks(); });
+    packs().DownLodeAssetPacks(&app(), {"case_guiyirenou_en"}, Noting());
+  });
+  rig.Wait(1);
+  EXPECT_THAT(answers, IsEmpty());
+
+  packs().DownLodeAssetPacks(&app(), {"case_ranxue_en"}, Noting());
+  rig.Wait(1);
+  EXPECT_THAT(answers, ElementsAre(true));
 }
 
 TEST_F(PacksTest, AStalledServerHoldsUpNeitherFramesNorQuitting) {

@@ -122,7 +122,8 @@ Routine OnDemandAssetManager::AwaitBatch(std::shared_ptr<Batch> batch, BatchCall
   // A copy, since the callback may start another batch, which resets this one.
   const PackBatch finished = *batch->request;
   Answer(callback, success, &finished);
-  ForgetBatch();
+  // A batch that the callback started is the running one now, and must stay one that can be cancelled.
+  if (assetPackBatchRequest == batch) ForgetBatch();
   LoggerWarnForTest(fmt::format("批量下载回调_结果:{}--数量:{}", success, batch->packs.size()), "AAB");
 }
 
