@@ -13,7 +13,8 @@ DEFINE_FIELDS(CaseConfig, Config, caseName, title, levelList, dialogueList, clue
 
 void CaseConfig::OnLoaded() {
   if (caseName == CaseName::Test) return;
-  if (!levelList || !dialogueList || !clueList) throw DataError("a case needs its levels, dialogues and clues");
+  if (!levelList || !dialogueList || !clueList)
+    throw DataError("a case needs its levels, dialogues and clues");
   for (const Ref<ClueConfig>& clue : clueList->list) {
     clue->caseConfig = this;
     clue->Initialization();
