@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 #include "core/PrefsKeys.h"
 #include "platform/base/Random.h"
@@ -58,8 +60,48 @@ std::vector<std::int64_t> Progress(const Rig& rig) {
   return progress;
 }
 
+/// Data folders of a player who has solved every case before a given one, made once in a run by one bot that
+/// plays on through the series, so that trials can start anywhere without playing the cases before theirs
+/// again.
+class SavedPlayers {
+ public:
+  /// A copy for one trial to play in: the saved player before `caseNumber`, or a new player for case 0.
+  void CopyTo(int caseNumber, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    if (caseNumber == 0) return;
+    // Only one run may be going at a time, so this one is quit whenever a trial's starts.
+    while (_saved.empty() || _saved.rbegin()->first < caseNumber) {
+      const int next = _saved.empty() ? 1 : _saved.rbegin()->first + 1;
+      _rig.Launch();
+      _bot.Solve(next - 1);
+      _rig.Quit();
+      const fs::path saved = _folder.path() / std::to_string(next);
+      fs::copy(_rig.dataFolder(), saved, fs::copy_options::recursive);
+      _saved[next] = saved;
+    }
+    fs::copy(_saved.at(caseNumber), folder,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+
+  static SavedPlayers& Get() {
+    static SavedPlayers players;
+    return players;
+  }
+
+ private:
+  TemporaryFolder _folder;
+  Rig _rig;
+  Bot _bot{_rig};
+  std::map<int, std::filesystem::path> _saved;
+};
+
 class NeverStuckTest : public testing::TestWithParam<Trial> {
  protected:
+  NeverStuckTest() { SavedPlayers::Get().CopyTo(GetParam().startCase, _data.path() / "data"); }
+
+  TemporaryFolder _data;
+
   /// Fails when any number of the progress has gone down since it was last looked at.
   void ExpectNoLoss(std::string_view after) {
     const std::vector<std::int64_t> now = Progress(rig);
@@ -69,7 +111,7 @@ class NeverStuckTest : public testing::TestWithParam<Trial> {
     _progress = now;
   }
 
-  Rig rig{{.seed = GetParam().seed}};
+  Rig rig{{.seed = GetParam().seed, .dataFolder = _data.path() / "data"}};
   Bot bot{rig};
   Monkey monkey{rig, GetParam().seed};
   Random random{GetParam().seed};
@@ -81,8 +123,7 @@ class NeverStuckTest : public testing::TestWithParam<Trial> {
 TEST_P(NeverStuckTest, AfterRandomTouchesKillsAndOutagesTheCaseCanStillBeSolved) {
   const Trial trial = GetParam();
   rig.Launch();
-  if (trial.startCase > 0) bot.Solve(trial.startCase - 1);
-  ExpectNoLoss("reaching the case");
+  ExpectNoLoss("launching");
 
   constexpr int kRounds = 10;
   for (int round = 0; round < kRounds; ++round) {
