@@ -357,6 +357,16 @@ TEST_F(Hub, ACaseSolvedBeforeItsLastAnalysisStillClosesAndLeadsOn) {
   EXPECT_FALSE(analysis->IsUnlock());
 }
 
+TEST_F(Hub, ACaseMarkedSolvedBeforeItsCulpritWasMetClosesWithoutAPortrait) {
+  Enter();
+  PrefsUtil::SetStringList(PrefsKeys::CaseClueOwned(config().Id()), {});
+  PrefsUtil::SetInt(PrefsKeys::CaseArrestAllPrisoner(config().Id()), 1);
+  ReopenGuide();
+  rig.Wait(4);
+  EXPECT_TRUE(rig.FindTouchable("btNextCase"));
+  EXPECT_FALSE(rig.Find("ivCasePassPersonImage"));
+}
+
 TEST_F(Hub, MissingVoicesFailOnceOfflineAndArriveOnline) {
   expectedErrors = 1;
   Enter(2);
