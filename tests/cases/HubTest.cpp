@@ -83,13 +83,17 @@ class Hub : public StoryFixture {
     }
   }
 
-  void Solve() {
-    Investigate();
+  void Arrest() const {
     for (const auto& suspect : CaseClueManager::Instance()->GetOwnedSuspectsClueList()) {
       if (suspect->isPrisoner)
         PrefsUtil::AddStringListValue(PrefsKeys::SuspectsClueArrest(config().Id()), suspect->Id());
     }
     PrefsUtil::SetInt(PrefsKeys::CaseArrestAllPrisoner(config().Id()), 1);
+  }
+
+  void Solve() {
+    Investigate();
+    Arrest();
     ReopenGuide();
     rig.WaitFor("btNextCase");
     rig.Wait(1.5);
@@ -328,6 +332,39 @@ TEST_F(Hub, ASolvedCaseIsStampedReportedOnceAndLeadsOn) {
   WaitForPanel("Dialogue");
   EXPECT_THAT(rig.Stack(), ElementsAre("Home", "CaseHome", "Dialogue"));
   EXPECT_EQ(CaseManager::Instance()->caseIndex, 1);
+}
+
+TEST_F(Hub, ACaseSolvedBeforeItsLastAnalysisStillClosesAndLeadsOn) {
+  Enter();
+  Investigate();
+  // Arrests are offered once every analysis is owned, finished or not.
+  const Ref analysis = CaseClueManager::Instance()->GetOwnedAnalyzableClueList().at(0);
+  std::vector<std::string> unlocked = CaseClueManager::Instance()->GetUnlockClueIdList();
+  std::erase(unlocked, analysis->Id());
+  PrefsUtil::SetStringList(PrefsKeys::CaseClueUnlock(config().Id()), unlocked);
+  ReopenGuide();
+  ASSERT_THAT(TaskLines(), testing::IsSupersetOf({"The 1906 log", "The culprit"}));
+
+  Arrest();
+  ReopenGuide();
+  rig.Wait(4);
+  EXPECT_THAT(TaskLines(), IsEmpty());
+  EXPECT_TRUE(rig.FindTouchable("btNextCase"));
+  EXPECT_EQ(rig.Events("pass_case_successfully").size(), 1u);
+  ReopenGuide();
+  EXPECT_THAT(TaskLines(), IsEmpty());
+  EXPECT_TRUE(rig.FindTouchable("btNextCase"));
+  EXPECT_FALSE(analysis->IsUnlock());
+}
+
+TEST_F(Hub, ACaseMarkedSolvedBeforeItsCulpritWasMetClosesWithoutAPortrait) {
+  Enter();
+  PrefsUtil::SetStringList(PrefsKeys::CaseClueOwned(config().Id()), {});
+  PrefsUtil::SetInt(PrefsKeys::CaseArrestAllPrisoner(config().Id()), 1);
+  ReopenGuide();
+  rig.Wait(4);
+  EXPECT_TRUE(rig.FindTouchable("btNextCase"));
+  EXPECT_FALSE(rig.Find("ivCasePassPersonImage"));
 }
 
 TEST_F(Hub, MissingVoicesFailOnceOfflineAndArriveOnline) {

@@ -160,6 +160,28 @@ TEST_F(StoryTest, TheLastInterviewAnnouncesTheArrestsAndTheCulpritsArrestSolvesT
   WaitForPanel("CaseNavigation");
 }
 
+TEST_F(StoryTest, ArrestsMadePossibleByACheckAfterTheLastInterviewAreStillAnnouncedOnce) {
+  OpenCase();
+  for (const char* suspect : {"gu", "mina", "crane"}) {
+    PrefsUtil::AddStringListValue("suspects_clue_chat_case_0", Clue(suspect)->Id());
+  }
+  const std::string announcement = Dialogue("before-arrest")->Id();
+  const auto isReady = [&] { return PrefsUtil::HasStringListValue("dialogue_ready_case_0", announcement); };
+  const std::string lastFound = Dialogue("sole-matched")->Id();
+  for (const auto& clue : config->clueList->list) clues().CollectionClue(clue);
+  for (const auto& dialogue : config->dialogueList->list) {
+    if (dialogue->Id() != lastFound) dialogues().Grant(*dialogue);
+  }
+  EXPECT_FALSE(isReady());
+
+  // The sole that the check matched shows that the thief wore galoshes, and nobody is left to question.
+  dialogues().Grant(*Dialogue("sole-matched"));
+  EXPECT_TRUE(isReady());
+  dialogues().Complete(announcement);
+  clues().CollectionClue(Clue("sole"));
+  EXPECT_FALSE(isReady());
+}
+
 TEST_F(StoryTest, AnInterruptedArrestSolvesTheCaseWhenItIsNextEntered) {
   rig.Set("suspects_clue_arrest_case_0", "clue_0_4_2");
   OpenCase();

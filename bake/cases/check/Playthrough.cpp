@@ -57,15 +57,6 @@ void Playthrough::Settle() {
   }
 }
 
-bool Playthrough::IsReadyToArrest() const {
-  return std::ranges::all_of(_case->clues, [this](const Clue& clue) {
-    if (clue.As<Evidence>()) return Owns(clue);
-    if (!clue.As<Suspect>()) return true;
-    return _paid.contains(&clue) && std::ranges::all_of(_case->Traits(clue.id.text),
-                                                        [this](const Trait& trait) { return Knows(trait); });
-  });
-}
-
 void Playthrough::Play(const Name& name) {
   const Dialogue* dialogue = Find(_case->dialogues, name);
   if (!dialogue || !_played.insert(dialogue).second) return;

@@ -30,8 +30,6 @@ class Playthrough {
   bool Owns(const Clue& clue) const { return _owned.contains(&clue); }
   bool IsOpen(const Level& level) const { return _open.contains(&level); }
   bool Knows(const Trait& trait) const { return _known.contains(trait); }
-  /// All evidence and features are known and every suspect has been questioned.
-  bool IsReadyToArrest() const;
 
  private:
   void Play(const Name& name);

@@ -12,12 +12,11 @@ Playthrough After(Playthrough play, const Clue& clue) {
   return play;
 }
 
-/// Pays for everything but `withheld`, whatever it costs.
-Playthrough PlayOut(const Case& played, const Clue* withheld = nullptr) {
+/// Pays for everything, whatever it costs.
+Playthrough PlayOut(const Case& played) {
   Playthrough play(played);
   for (;;) {
-    std::vector<const Clue*> offers = play.Offers();
-    std::erase(offers, withheld);
+    const std::vector<const Clue*> offers = play.Offers();
     if (offers.empty()) return play;
     for (const Clue* offer : offers) play.Pay(*offer);
     play.Settle();
@@ -77,28 +76,12 @@ void CheckSpendingOrder(const Case& checked, Diagnostics& diagnostics) {
   }
 }
 
-/// The game looks for this dialogue only as a questioning or an analysis ends.
-void CheckBeforeArrestCanPlay(const Case& checked, Diagnostics& diagnostics) {
-  const Dialogue* dialogue = Find(checked.dialogues, Dialogue::kBeforeArrest);
-  const auto canComeLast = [&](const Clue& clue) {
-    if (!clue.As<Suspect>() && !clue.As<Analysis>()) return false;
-    Playthrough play = PlayOut(checked, &clue);
-    play.Pay(clue);
-    return play.IsReadyToArrest();
-  };
-  if (dialogue && std::ranges::none_of(checked.clues, canComeLast)) {
-    diagnostics.Error(dialogue->id.where,
-                      "this never plays: no questioning or analysis can complete the evidence");
-  }
-}
-
 }  // namespace
 
 void CheckProgress(const Case& checked, Diagnostics& diagnostics) {
   const Playthrough end = PlayOut(checked);
   if (!CheckEverythingIsReached(checked, end, diagnostics)) return;
   if (CheckTotalCost(checked, end, diagnostics)) CheckSpendingOrder(checked, diagnostics);
-  CheckBeforeArrestCanPlay(checked, diagnostics);
 }
 
 }  // namespace bake

@@ -33,11 +33,15 @@ void UIElement_NavigationList::SetData() {
   const std::vector<std::string> lastToDo = PrefsUtil::GetStringList(cacheKey);
   std::vector<std::string> cacheIdList;
   int completed = 0;
+  // A solved case's page turns into its closing card, also when the arrest came before the last analysis or
+  // check: those stay in the hub's tabs, and only what was just done is ticked off first.
+  const bool solved = CaseClueManager::Instance()->IsArrestAllPrisoner();
 
   for (auto& [bean, toDo] : CaseSurvey::Tasks(*_caseConfig)) {
     const std::string id = bean->Id();
     if (toDo) {
       cacheIdList.push_back(id);
+      if (solved) continue;
     } else if (std::ranges::count(lastToDo, id) == 0) {
       continue;
     } else if (dynamic_cast<CaseNavigationAnalyzableClue*>(bean.get())) {

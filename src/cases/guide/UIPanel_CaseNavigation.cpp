@@ -104,9 +104,10 @@ void UIPanel_CaseNavigation::ClickNextCase() {
 
 void UIPanel_CaseNavigation::ShowCasePass(const Ref<Person>& person) {
   PointPassCase();
-  ivCasePassPersonImage->SetPersonAndExpression(person, "pa");
+  // A case marked solved before its culprit was ever met, as a store from elsewhere may hold, shows no one.
+  if (person) ivCasePassPersonImage->SetPersonAndExpression(person, "pa");
   for (const auto& part : {ivCasePassTitle, ivCasePassDoor, ivCasePass}) part->SetActive(false);
-  ivCasePassPersonImage->node().SetActive(true);
+  ivCasePassPersonImage->node().SetActive(static_cast<bool>(person));
   ivCasePassParent->node().SetActive(true);
 
   const float doorY = ivCasePassDoor->anchoredPosition().y;

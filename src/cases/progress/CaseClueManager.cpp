@@ -117,11 +117,21 @@ void CaseClueManager::CollectionClue(const Ref<ClueConfig>& clueConfig) {
   PrefsUtil::AddStringListValue(PrefsKeys::CaseClueOwned(_caseConfig->Id()), clueConfig->Id());
   if (const auto& dialogue = clueConfig->collectionDialogueConfig)
     CaseDialogueManager::Instance()->Ready(dialogue->Id());
+  ReadyBeforeAllowArrestDialogue();
 }
 
 void CaseClueManager::CollectionSpecialFeatures(const Ref<SpecialFeatures>& specialFeatures) {
   PrefsUtil::AddStringListValue(PrefsKeys::CaseSpecialFeaturesOwned(_caseConfig->Id()),
                                 specialFeatures->Id());
+  ReadyBeforeAllowArrestDialogue();
+}
+
+void CaseClueManager::ReadyBeforeAllowArrestDialogue() const {
+  const auto& dialogue = _caseConfig->beforeAllowArrestDialogue;
+  if (!dialogue || !IsCollectAllPrisonerClue() || !IsChatAllSuspectsClue() || IsArrestAllPrisoner()) return;
+  if (PrefsUtil::HasStringListValue(PrefsKeys::CaseDialogueComplete(_caseConfig->Id()), dialogue->Id()))
+    return;
+  CaseDialogueManager::Instance()->Ready(dialogue->Id());
 }
 
 void CaseClueManager::UnlockClue(const Ref<ClueConfig>& clue) {

@@ -34,7 +34,8 @@ class CaseClueManager final : public ComponentSingleton<CaseClueManager> {
   int GetPrisonClueCount() const { return static_cast<int>(_prisonerClueList.size()); }
   int GetSuspectsAtLargeCount() const;
 
-  /// Also makes the clue's collection dialogue ready.
+  /// Also makes the clue's collection dialogue ready. Both make the announcement of the arrests ready when
+  /// they complete the evidence.
   void CollectionClue(const Ref<ClueConfig>& clueConfig);
   void CollectionSpecialFeatures(const Ref<SpecialFeatures>& specialFeatures);
 
@@ -64,6 +65,9 @@ class CaseClueManager final : public ComponentSingleton<CaseClueManager> {
   void MarkSolved() const;
   void PlayBehindCover(Ref<DialogueConfig> dialogue, Action onPop = {});
   void ContinueAfterFinding();
+  /// Arrests that became possible through a level, a check or a dialogue, rather than as a questioning or an
+  /// analysis ended, are announced when the hub next plays what waits.
+  void ReadyBeforeAllowArrestDialogue() const;
   void StartAnalysisClock(AnalyzableClue& clue);
 
   Ref<::CaseConfig> _caseConfig;
