@@ -14,7 +14,13 @@ void EventManager::RemoveListener(const std::string& type, const Owner& owner) {
   const auto entry = _listeners.find(type);
   if (entry == _listeners.end()) return;
   const auto found = std::ranges::find(entry->second, owner, &Listener::owner);
-  if (found != entry->second.end()) entry->second.erase(found);
+  if (found == entry->second.end()) return;
+  // Erasing it in the middle of a send would shift the next listener into its place, unheard.
+  if (_sendsUnderWay > 0) {
+    found->owner = nullptr;
+  } else {
+    entry->second.erase(found);
+  }
 }
 
 void EventManager::Send(const std::string& type, const Args& args) {

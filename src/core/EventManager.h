@@ -15,7 +15,8 @@ class EventManager final : public BaseManager<EventManager> {
   void AddListener(const std::string& type, Owner owner, EventDelegate eventDelegate);
   /// Removes the first of this owner's listeners to the event.
   void RemoveListener(const std::string& type, const Owner& owner);
-  /// Calls the listeners in the order they were added, those added meanwhile included.
+  /// Calls the listeners in the order they were added, those added meanwhile included and those removed
+  /// meanwhile left out.
   void Send(const std::string& type, const Args& args);
 
  private:

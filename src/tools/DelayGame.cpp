@@ -8,19 +8,9 @@
 namespace Sablecrest {
 namespace {
 
-template <class... Args>
-struct Owned {
-  Owner owner;
-  std::function<void(Args...)> action;
-
-  void operator()(Args... args) const {
-    if (owner) action(args...);
-  }
-};
-
 struct Queues {
-  DueList<Owned<>, double> actions;
-  DueList<Owned<float>, double> sustainedActions;
+  DueList<Action, double> actions;
+  DueList<std::function<void(float)>, double> sustainedActions;
   std::atomic<double> currentTime = 0;
 };
 
@@ -28,18 +18,18 @@ struct Queues {
 
 void DelayGame::Add(Owner owner, Action action, double seconds) {
   auto& queues = app().Static<Queues>();
-  queues.actions.Add({std::move(owner), std::move(action)}, queues.currentTime + seconds);
+  queues.actions.Add(Owned(std::move(owner), std::move(action)), queues.currentTime + seconds);
 }
 
 void DelayGame::Add(Owner owner, std::function<void(float)> action, double seconds) {
   auto& queues = app().Static<Queues>();
-  queues.sustainedActions.Add({std::move(owner), std::move(action)}, queues.currentTime + seconds);
+  queues.sustainedActions.Add(Owned(std::move(owner), std::move(action)), queues.currentTime + seconds);
 }
 
 void DelayGame::OnUpdate(float) {
   auto& queues = app().Static<Queues>();
   const double now = queues.currentTime = app().time().now;
-  queues.actions.RunDue(now, [](const Owned<>& action) { action(); });
+  queues.actions.RunDue(now, [](const Action& action) { action(); });
   const auto sustained = queues.sustainedActions.Unexpired(now);
   for (const auto& [action, end] : sustained | std::views::reverse) action(static_cast<float>(end - now));
 }

@@ -131,6 +131,13 @@ TEST_F(ManagersTest, WhileRunningOneLightningComesEvery75SecondsUpTo200) {
   EXPECT_NEAR(app().time().now - first, 75, 0.1);
   rig.Wait(200);
   EXPECT_EQ(rig.Get("lightning"), Json(200));
+
+  // Running fills faster than the clock of time away, whose moment must not then be put off further.
+  player().UseLightning(10);
+  rig.WaitUntil([] { return player().lightning == 200; }, 800);
+  ASSERT_GT(SecondsToFull(), 400);
+  player().UseLightning(20);
+  EXPECT_NEAR(SecondsToFull(), 2400, 1);
 }
 
 TEST_F(ManagersTest, RevenueMarksAreReportedAsTheyAreCrossed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/EventManager.h"
+#include "core/Singletons.h"
 #include "core/TaskManager.h"
 #include "core/Utils.h"
 #include "core/ui/ToastManager.h"
@@ -14,6 +15,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
+
+/// A component of which one at a time is the instance.
+class Solo final : public ComponentSingleton<Solo> {};
 
 class CoreUiTest : public testing::Test {
  protected:
@@ -142,7 +146,7 @@ TEST_F(CoreUiTest, AToastLastsASecondAndAHalfAndTakesNoTouches) {
   EXPECT_FALSE(rig.Find("Toast"));
 }
 
-TEST_F(CoreUiTest, ListenersAddedDuringASendHearIt) {
+TEST_F(CoreUiTest, ASendReachesListenersAddedMeanwhileAndSkipsNoneForOneRemoved) {
   EventManager& bus = *EventManager::Instance();
   std::optional<Object> gone(std::in_place);
   bus.AddListener("Ping", &*gone, [this](auto&, auto&) { Note("gone")(); });
@@ -153,6 +157,18 @@ TEST_F(CoreUiTest, ListenersAddedDuringASendHearIt) {
   gone.reset();
   bus.Send("Ping", {"first"});
   EXPECT_THAT(journal, ElementsAre("first", "Ping"));
+
+  // One that leaves while it is being told must not keep the next from hearing.
+  journal.clear();
+  const Object leaving, staying;
+  bus.AddListener("Pong", &leaving, [&](auto&, auto&) {
+    bus.RemoveListener("Pong", &leaving);
+    Note("leaving")();
+  });
+  bus.AddListener("Pong", &staying, [this](auto&, auto&) { Note("staying")(); });
+  bus.Send("Pong", {});
+  bus.Send("Pong", {});
+  EXPECT_THAT(journal, ElementsAre("leaving", "staying", "staying"));
 }
 
 TEST_F(CoreUiTest, ACountdownCompletesOnTimeAndRunsOnWhenTimeIsAdded) {
@@ -167,6 +183,24 @@ TEST_F(CoreUiTest, ACountdownCompletesOnTimeAndRunsOnWhenTimeIsAdded) {
   rig.Wait(5);
   timer.Resume();
   EXPECT_NEAR(SecondsUntilNoted(), 10, 0.03);
+}
+
+TEST_F(CoreUiTest, ASecondSingleComponentRemovesOnlyItselfAndANewOneFollowsAGoneOne) {
+  EXPECT_FALSE(Solo::Instance());
+  Node& first = rig.root().AddChild("first");
+  first.AddComponent<Solo>();
+  Node& second = rig.root().AddChild("second");
+  second.AddComponent<Solo>();
+  rig.Frame();
+  EXPECT_EQ(Solo::Instance()->node().name, "first");
+  EXPECT_FALSE(second.GetComponent<Solo>());
+  EXPECT_TRUE(rig.Find("second"));
+
+  first.Destroy();
+  rig.Frame();
+  EXPECT_FALSE(Solo::Instance());
+  rig.root().AddChild("third").AddComponent<Solo>();
+  EXPECT_EQ(Solo::Instance()->node().name, "third");
 }
 
 TEST_F(CoreUiTest, ShufflesAndDrawsAlwaysEnd) {

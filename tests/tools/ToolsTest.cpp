@@ -6,6 +6,7 @@
 #include "tools/DelayGame.h"
 #include "tools/Logger.h"
 #include "tools/Serialization.h"
+#include "tools/Single.h"
 #include "tools/StateManager.h"
 #include "tools/bundles/ABManager.h"
 #include "tools/events/NativeEventHandler.h"
@@ -155,6 +156,40 @@ TEST_F(ToolsTest, MotionIsPublishedEightTimesASecond) {
   rig.sensors().gravity = {0, 0, -1};
   rig.Wait(0.16);
   EXPECT_THAT(rotations, ElementsAre(90, -1));
+}
+
+/// Counts how often each library singleton comes into being.
+struct Births {
+  int plain = 0;
+  int component = 0;
+};
+
+class Counted final : public Single<Counted> {
+ protected:
+  void Initialization() override { ++app().Static<Births>().plain; }
+};
+
+class CountedComponent final : public ComponentSingle<CountedComponent> {
+ protected:
+  void Initialization() override { ++app().Static<Births>().component; }
+};
+
+TEST_F(ToolsTest, ALibrarySingletonIsMadeAndInitialisedOnceAndASecondOneTakesItsNodeAlong) {
+  EXPECT_EQ(&Counted::Inst(), &Counted::Inst());
+  CountedComponent& first = CountedComponent::Inst();
+  EXPECT_EQ(&CountedComponent::Inst(), &first);
+  EXPECT_EQ(app().Static<Births>().plain, 1);
+  EXPECT_EQ(app().Static<Births>().component, 1);
+  EXPECT_EQ(std::ranges::count_if(rig.root().children(),
+                                  [](const Ref<Node>& child) { return child->name == "Singletons"; }),
+            1);
+
+  const Ref<Node> elsewhere = &rig.root().AddChild("elsewhere");
+  elsewhere->AddComponent<CountedComponent>();
+  rig.Frame();
+  EXPECT_FALSE(elsewhere);
+  EXPECT_EQ(&CountedComponent::Inst(), &first);
+  EXPECT_EQ(app().Static<Births>().component, 1);
 }
 
 TEST_F(ToolsTest, GlobalTransitionsComeFirstButNeverLeadToTheCurrentState) {

@@ -47,7 +47,10 @@ void LightningManager::LightningChangeUpdateTime(int value) {
   if (lightning >= MaxLightning || fullLightningTime <= app().Now()) {
     fullLightningTime = FullMomentFrom(lightning);
   } else {
-    fullLightningTime = fullLightningTime.AddSeconds(-double{LightningTimeUnit} * value);
+    // Lightning that came back while running, faster than this clock, leaves the moment too late; it never
+    // lies further off than what is missing takes, as a launch also makes sure.
+    fullLightningTime =
+        std::min(fullLightningTime.AddSeconds(-double{LightningTimeUnit} * value), FullMomentFrom(lightning));
   }
   SaveFullLightningTime();
 }

@@ -62,3 +62,11 @@ inline Action Owned(Owner owner, Action action) {
     if (owner) Invoke(action);
   };
 }
+
+/// The same for an action that is given something.
+template <class Param, class... Params>
+std::function<void(Param, Params...)> Owned(Owner owner, std::function<void(Param, Params...)> action) {
+  return [owner = std::move(owner), action = std::move(action)](Param param, Params... params) {
+    if (owner) Invoke(action, std::forward<Param>(param), std::forward<Params>(params)...);
+  };
+}

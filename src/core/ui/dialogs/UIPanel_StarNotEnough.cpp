@@ -1,5 +1,6 @@
 #include "core/ui/dialogs/UIPanel_StarNotEnough.h"
 
+#include "cases/hub/HubNavigation.h"
 #include "core/EventHelper.h"
 #include "core/RemoteConfigManager.h"
 #include "core/analytics/BuriedPointHelper.h"
@@ -7,11 +8,10 @@
 REGISTER_TYPE(UIPanel_StarNotEnough);
 
 void UIPanel_StarNotEnough::Init() {
-  constexpr int kSceneTab = 0;
   Enter();
   OnReportedClick(this, *btContinue, "星星不足页面点击继续", [this] {
-    if (RemoteConfigManager::Instance()->NavigationScheme == 2) {
-      EventHelper::Instance()->SendCaseHomeChangeTab({kSceneTab});
+    if (RemoteConfigManager::Instance()->NavigationScheme == HubScheme::kTab) {
+      EventHelper::Instance()->SendCaseHomeChangeTab({HubTab::kCrimeScene});
     }
     Leave();
   });
