@@ -26,6 +26,13 @@ void AnalyzableClue::SetAccelerateMultiple(int multiple) {
   PrefsUtil::SetInt(MultipleKey(), multiple);
 }
 
+std::optional<std::chrono::milliseconds> AnalyzableClue::ShownTimeLeft() const {
+  if (GetState() != State::Analyzing) return std::nullopt;
+  const std::chrono::milliseconds left(completeDateTime->milliseconds - app().Now().milliseconds);
+  if (left <= std::chrono::milliseconds(0)) return std::nullopt;
+  return left * accelerateMultiple;
+}
+
 bool AnalyzableClue::IsUnlock() const { return IsListedIn(PrefsKeys::CaseClueUnlock); }
 
 bool AnalyzableClue::IsCompleted() const { return completeDateTime && *completeDateTime < app().Now(); }

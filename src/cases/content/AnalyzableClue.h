@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "cases/content/ClueConfig.h"
@@ -24,6 +25,10 @@ class AnalyzableClue final : public ClueConfig {
   /// By how much the time left is shown multiplied, after videos have sped the analysis up.
   int AccelerateMultiple() const { return accelerateMultiple; }
   void SetAccelerateMultiple(int multiple);
+
+  /// The time left as the player sees it: a video does not shorten it, but makes it run faster. None unless
+  /// the analysis is running.
+  std::optional<std::chrono::milliseconds> ShownTimeLeft() const;
 
   bool IsUnlock() const;
   bool IsCompleted() const;

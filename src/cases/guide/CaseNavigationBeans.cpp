@@ -44,14 +44,12 @@ TaskView CaseNavigationIdentifiableClue::View() const {
 template <>
 TaskView CaseNavigationAnalyzableClue::View() const {
   TaskView view = ClueView(HubTab::kAnalyze, clueConfig, "ui/case_navigation/title/analyzable");
-  const std::optional<DateTime> end = clueConfig->CompleteDateTime();
-  if (!end) {
+  if (!clueConfig->CompleteDateTime()) {
     view.buttonKey = "ui/case_navigation/button/analyze";
     view.time = std::chrono::seconds(clueConfig->WaitTime());
-  } else if (!clueConfig->IsCompleted()) {
-    const double shownLeft = end->SecondsSince(app().Now()) * clueConfig->AccelerateMultiple();
+  } else if (const auto left = clueConfig->ShownTimeLeft()) {
     view.buttonKey = "ui/case_navigation/button/accelerate";
-    view.time = std::chrono::seconds(static_cast<std::int64_t>(shownLeft));
+    view.time = std::chrono::duration_cast<std::chrono::seconds>(*left);
     view.countsDown = true;
   } else {
     view.buttonKey = "ui/case_navigation/button/look";

@@ -80,13 +80,6 @@ void UIElement_AnalyzableClueItem::ShowTime() {
 
 void UIElement_AnalyzableClueItem::DownTimeContent() { tipContent->SetActive(true); }
 
-std::optional<milliseconds> UIElement_AnalyzableClueItem::GetAnalysisTime() const {
-  if (Clue->GetState() != State::Analyzing) return std::nullopt;
-  const milliseconds left(Clue->CompleteDateTime()->milliseconds - app().Now().milliseconds);
-  if (left <= milliseconds(0)) return std::nullopt;
-  return left * Clue->AccelerateMultiple();
-}
-
 std::string UIElement_AnalyzableClueItem::GetTimeSpanFormat(milliseconds span) {
   const ClockFace face(span);
   std::string text;

@@ -25,9 +25,8 @@ class UIElement_AnalyzableClueItem final : public BaseUIElement {
   void Init(Ref<AnalyzableClue> clue);
   void UpdateElement() override;
 
-  /// The time left as the player sees it: a video does not shorten it, but makes it run faster.
-  /// None unless the analysis is running.
-  std::optional<std::chrono::milliseconds> GetAnalysisTime() const;
+  /// The time left as the card shows it (`AnalyzableClue::ShownTimeLeft`).
+  std::optional<std::chrono::milliseconds> GetAnalysisTime() const { return Clue->ShownTimeLeft(); }
   /// In words, such as "1m 20s".
   static std::string GetTimeSpanFormat(std::chrono::milliseconds span);
 
