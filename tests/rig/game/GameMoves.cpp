@@ -40,6 +40,7 @@ void Move(Hands& hands, FindDifferenceGameManager& game) {
 }
 
 void Move(Hands& hands, JigsawGameManager& game) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the taps can take pieces out of the list
   const std::vector<Ref<JigsawItem>> pieces = game.items();
   // A piece that someone else left selected is put down first.
   for (const auto& piece : pieces) {
