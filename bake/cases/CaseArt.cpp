@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <ranges>
 
 #include "bake/scenes/Marks.h"
 
@@ -105,13 +104,15 @@ std::optional<LocalizedIllustration> CaseArt::FindPicture(const Name& name) {
 }
 
 std::vector<std::string> CaseArt::RoomsUsed() const {
-  const auto names = std::views::keys(_scenes);
-  return {names.begin(), names.end()};
+  std::vector<std::string> names;
+  for (const auto& entry : _scenes) names.push_back(entry.first);
+  return names;
 }
 
 std::vector<std::string> CaseArt::PicturesUsed() const {
-  const auto names = std::views::keys(_pictures);
-  return {names.begin(), names.end()};
+  std::vector<std::string> names;
+  for (const auto& entry : _pictures) names.push_back(entry.first);
+  return names;
 }
 
 std::string CaseArt::RoomPath(const std::string& name) const {

@@ -72,8 +72,9 @@ Artwork Marked(const Scene& scene, const std::vector<Verdict>& verdicts, const B
 Artwork Sheet(const std::vector<Cell>& cells, int columns, double cellWidth, double cellHeight) {
   constexpr double kCaptionHeight = 26;
   const auto boxOf = [=](size_t i) {
-    return Box{double(i % columns) * cellWidth, double(i / columns) * (cellHeight + kCaptionHeight),
-               cellWidth, cellHeight};
+    const size_t row = i / columns, column = i % columns;
+    return Box{double(column) * cellWidth, double(row) * (cellHeight + kCaptionHeight), cellWidth,
+               cellHeight};
   };
   std::string markup = R"(<rect width="100%" height="100%" fill="#b9ae94"/>)";
   Recipe recipe("sheet 1");

@@ -1,7 +1,6 @@
 #include "tools/DelayGame.h"
 
 #include <atomic>
-#include <ranges>
 
 #include "tools/DueList.h"
 
@@ -31,7 +30,10 @@ void DelayGame::OnUpdate(float) {
   const double now = queues.currentTime = app().time().now;
   queues.actions.RunDue(now, [](const Action& action) { action(); });
   const auto sustained = queues.sustainedActions.Unexpired(now);
-  for (const auto& [action, end] : sustained | std::views::reverse) action(static_cast<float>(end - now));
+  for (auto entry = sustained.rbegin(); entry != sustained.rend(); ++entry) {
+    const auto& [action, end] = *entry;
+    action(static_cast<float>(end - now));
+  }
 }
 
 }  // namespace Sablecrest

@@ -10,6 +10,18 @@
 
 namespace Sablecrest {
 
+#ifdef __cpp_lib_source_location
+using SourceLocation = std::source_location;
+#else
+/// Where a call was written, for a compiler whose library lacks std::source_location (clang before 15 with
+/// libstdc++). It keeps the one part the log reads.
+struct SourceLocation {
+  static constexpr SourceLocation current(const char* function = __builtin_FUNCTION()) { return {function}; }
+  constexpr const char* function_name() const { return function; }
+  const char* function = "";
+};
+#endif
+
 /// The levelled log of the library and the online services. Any thread may write to it.
 /// A message is its arguments' texts joined with commas.
 class Logger {
@@ -19,11 +31,11 @@ class Logger {
   /// A message's first argument, which also notes who wrote it.
   struct Opening {
     template <class T>
-    Opening(const T& value, std::source_location where = std::source_location::current())
+    Opening(const T& value, SourceLocation where = SourceLocation::current())
         : text(fmt::format("{}", value)), caller(where) {}
 
     std::string text;
-    std::source_location caller;
+    SourceLocation caller;
   };
 
   static void Debug(Opening first, const auto&... rest) { Print(Level::DEBUG, Join(first, rest...)); }

@@ -83,9 +83,9 @@ TEST_F(AssetsTest, AMistakeInATemplateNamesItsPlaceAndLeavesNothingBehind) {
       {"unknown class", "Imag"},       {"unknown field", "Image.colour"}, {"wrong kind", "Image.color"},
       {"missing asset", "UI/nothing"}, {"wrong asset", "Sprite"},         {"missing node", "picture"},
   };
-  for (const auto& [path, clue] : mistakes) {
-    EXPECT_THAT([&] { Build(path); },
-                ThrowsMessage<DataError>(AllOf(HasSubstr("ui/Bad.yaml:7"), HasSubstr(clue))));
+  for (const auto& mistake : mistakes) {
+    EXPECT_THAT([&] { Build(mistake.first); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr("ui/Bad.yaml:7"), HasSubstr(mistake.second))));
   }
   EXPECT_EQ(rig.root().childCount(), 0);
 

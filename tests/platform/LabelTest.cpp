@@ -66,7 +66,8 @@ Rect InkBounds(const Bitmap& picture, const std::function<bool(int, int, int)>& 
   Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
   for (int i = 0; i < picture.width * picture.height; ++i) {
     if (!isInk(picture.pixels[i * 4], picture.pixels[i * 4 + 1], picture.pixels[i * 4 + 2])) continue;
-    const float x = i % picture.width - picture.width / 2, y = picture.height / 2 - i / picture.width;
+    const int column = i % picture.width - picture.width / 2, row = picture.height / 2 - i / picture.width;
+    const float x = column, y = row;
     bounds.min = {std::min(bounds.min.x, x), std::min(bounds.min.y, y - 1)};
     bounds.max = {std::max(bounds.max.x, x + 1), std::max(bounds.max.y, y)};
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "bake/cases/read/ClueReader.h"
 #include "bake/cases/read/LevelReader.h"
 #include "bake/cases/read/Names.h"
@@ -57,8 +59,8 @@ Case ReadCase(CaseId id, const ContentFolder& content) {
   const Yaml story = content.ReadYaml(id.Folder() + "/story.yaml");
   ReadAll(story, result.dialogues, ReadDialogue);
   if (story && !story[Dialogue::kOpening]) story.Error("a story needs an 'opening'");
-  std::ranges::stable_partition(
-      result.dialogues, [](const Dialogue& dialogue) { return dialogue.id.text == Dialogue::kOpening; });
+  std::stable_partition(result.dialogues.begin(), result.dialogues.end(),
+                        [](const Dialogue& dialogue) { return dialogue.id.text == Dialogue::kOpening; });
   return result;
 }
 

@@ -77,7 +77,7 @@ Ref<BaseUIPanel> UIPanelManager::Create(UIPanelName panelName, Node& layer) {
 }
 
 PanelResult UIPanelManager::Open(BaseUIPanel& panel, const std::optional<Args>& arguments) {
-  const PanelResult result = _uiPanelDataStack.emplace_back(&panel).result;
+  const PanelResult result = _uiPanelDataStack.emplace_back(UIPanelData{&panel}).result;
   if (arguments) panel.SetArguments(*arguments);
   panel.OnPush();
   return result;

@@ -84,7 +84,7 @@ struct Sequence::Timeline {
 };
 
 Sequence::Sequence(Owner owner) {
-  _timeline = app().tweens()._timelines.emplace_back(std::make_shared<Timeline>(std::move(owner)));
+  _timeline = app().tweens()._timelines.emplace_back(std::make_shared<Timeline>(Timeline{std::move(owner)}));
 }
 
 std::shared_ptr<Sequence::Timeline> Sequence::Live() const {

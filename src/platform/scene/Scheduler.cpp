@@ -50,8 +50,8 @@ Activity Scheduler::Add(Owner owner, Routine routine) {
     app().Guard([&] { routine.Rethrow(); });
     return {};
   }
-  return Activity(
-      _activities.emplace_back(std::make_shared<Activity::State>(std::move(owner), std::move(routine))));
+  return Activity(_activities.emplace_back(
+      std::make_shared<Activity::State>(Activity::State{std::move(owner), std::move(routine)})));
 }
 
 void Scheduler::RunPosted() {

@@ -1,6 +1,7 @@
 #include "platform/ui/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/scene/Node.h"
@@ -8,7 +9,7 @@
 namespace {
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

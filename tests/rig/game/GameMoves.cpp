@@ -40,6 +40,7 @@ void Move(Hands& hands, FindDifferenceGameManager& game) {
 }
 
 void Move(Hands& hands, JigsawGameManager& game) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the taps can take pieces out of the list
   const std::vector<Ref<JigsawItem>> pieces = game.items();
   // A piece that someone else left selected is put down first.
   for (const auto& piece : pieces) {
@@ -136,7 +137,9 @@ void Move(Hands& hands, TurnThingsGameManager& game) {
   const Vec2 spot = clue.worldPosition();
   const Rect table = game.items().front()->table->WorldBounds();
   const Vec2 farCorner = table.At({spot.x > table.center().x ? 0 : 1, spot.y > table.center().y ? 0 : 1});
-  for (const auto& item : game.items() | std::views::drop(1)) {
+  const auto& items = game.items();
+  for (size_t i = 1; i < items.size(); ++i) {
+    const auto& item = items[i];
     if (item->node().WorldBounds().Contains(spot) && hands.rig.TouchPoint(item->node())) {
       return void(hands.Drag(item->node(), farCorner - item->node().worldPosition()));
     }

@@ -31,8 +31,8 @@ constexpr std::size_t kMostTargetsForSwipeHint = 2;
 
 /// The side of the screen that a point lies furthest toward.
 Vec2 SideOf(Vec2 point) {
-  return std::ranges::max({Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)}, {},
-                          [&](Vec2 side) { return Dot(side, point); });
+  return std::max({Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0)},
+                  [&](Vec2 a, Vec2 b) { return Dot(a, point) < Dot(b, point); });
 }
 
 }  // namespace
