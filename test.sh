@@ -7,6 +7,7 @@ source cmake/setup.sh
 # Under the rig everything happens on one thread, apart from the host's workers and the network.
 readonly threaded_tests=host_tests
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp:print_suppressions=0"
 
 run_tests() {
   local preset=$1 fixed_addresses=()
