@@ -49,6 +49,7 @@ tidy_sources() {
 }
 
 install_packages test
+unpack_packages
 
 step "Checking the format"
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |

@@ -74,7 +74,7 @@ void WebServer::Restart(const std::string& directives) {
   Stop();
   WriteWholeFile(_folder.path() / "nginx.conf", fmt::format(kConfiguration, _port, directives));
   _nginx.emplace(
-      std::vector<std::string>{"/usr/sbin/nginx", "-p", _folder.path(), "-c", "nginx.conf", "-e", "stderr"});
+      std::vector<std::string>{LAMPLIGHT_NGINX, "-p", _folder.path(), "-c", "nginx.conf", "-e", "stderr"});
   if (!Eventually([this] { return Accepts(_port); }))
     throw std::runtime_error("no nginx: " + _nginx->Output());
 }
