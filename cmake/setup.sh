@@ -25,7 +25,7 @@ install_packages() {
 
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-      echo "Missing packages: ${missing[*]}. Install them as root with: apt-get install ${missing[*]}" >&2
+      echo "Packages are missing and there is no sudo; as root, run: apt-get install ${missing[*]}" >&2
       exit 1
     fi
     as_root=(sudo)
