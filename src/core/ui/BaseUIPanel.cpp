@@ -12,19 +12,25 @@ constexpr float kFadeOut = 0.3f;
 
 void BaseUIPanel::OnPush() {
   _canvasGroup = &GetOrAddComponent<CanvasGroup>();
-  _canvasGroup->blocksRaycasts = true;
-  online().pages->PageBegin(config->tag);
+  // A panel may open another from `SetArguments`, before it is pushed itself: it then starts covered, and
+  // its page begins only when it is uncovered.
+  _canvasGroup->blocksRaycasts = !_covered;
+  if (!_covered) online().pages->PageBegin(config->tag);
   BuriedPointHelper::Instance()->AllPage("进入" + config->tag);
   Init();
 }
 
 void BaseUIPanel::OnPushNext() {
-  if (_canvasGroup) _canvasGroup->blocksRaycasts = false;
+  _covered = true;
+  if (!_canvasGroup) return;
+  _canvasGroup->blocksRaycasts = false;
   online().pages->PageEnd(config->tag);
 }
 
 void BaseUIPanel::OnPopNext() {
-  if (_canvasGroup) _canvasGroup->blocksRaycasts = true;
+  _covered = false;
+  if (!_canvasGroup) return;
+  _canvasGroup->blocksRaycasts = true;
   online().pages->PageBegin(config->tag);
 }
 

@@ -20,6 +20,11 @@ class BaseUIPanel : public BaseBehaviour {
   virtual void OnPopNext();
   virtual void OnPop();
 
+  /// Whether another panel lies above it on the stack. It takes no touches meanwhile, even when that one was
+  /// opened while this was still being set up.
+  bool covered() const { return _covered; }
+
  private:
   Ref<CanvasGroup> _canvasGroup;
+  bool _covered = false;
 };

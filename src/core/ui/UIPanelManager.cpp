@@ -45,7 +45,7 @@ PanelResult UIPanelManager::PushOn(Node& layer, UIPanelName panelName, const std
   // Built first, so that a push that fails leaves the top panel as it was.
   const Ref<BaseUIPanel> panel = Create(panelName, layer);
   if (!panel) return UIPanelData().result;
-  if (const auto top = GetTopUIPanel()) top->OnPushNext();
+  CoverTop();
   return Open(*panel, arguments);
 }
 
@@ -53,7 +53,8 @@ PanelResult UIPanelManager::PushAndReplace(UIPanelName panelName, const std::opt
   const Ref<BaseUIPanel> panel = Create(panelName, *basicContent);
   if (!panel) return UIPanelData().result;
   if (!stack().empty()) Remove(stack().size() - 1)->Pop({});
-  // The replaced panel's opener may have pushed another meanwhile.
+  // The replaced panel's opener may have pushed another meanwhile, which the new one covers.
+  CoverTop();
   panel->node().MoveToFront();
   return Open(*panel, arguments);
 }
@@ -89,6 +90,10 @@ PanelResult UIPanelManager::Remove(std::size_t index) {
   entry.panel->OnPop();
   After(entry.panel, kDestroyDelay, [panel = entry.panel] { panel->node().Destroy(); });
   return entry.result;
+}
+
+void UIPanelManager::CoverTop() {
+  if (const auto top = GetTopUIPanel(); top && !top->covered()) top->OnPushNext();
 }
 
 void UIPanelManager::UncoverTop() {

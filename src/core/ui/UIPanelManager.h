@@ -71,6 +71,8 @@ class UIPanelManager final : public BaseManager<UIPanelManager> {
   PanelResult Open(BaseUIPanel& panel, const std::optional<Args>& arguments);
   /// Takes an entry off the stack and starts its panel's end.
   PanelResult Remove(std::size_t index);
+  /// Tells the top panel, unless it knows already, that one is opened above it.
+  void CoverTop();
   void UncoverTop();
 
   std::vector<UIPanelData> _uiPanelDataStack;

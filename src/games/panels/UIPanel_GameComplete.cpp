@@ -39,12 +39,14 @@ void UIPanel_GameComplete::SetArguments(const Args& arguments) {
 void UIPanel_GameComplete::Init() {
   preStar = app().store().GetInt(PrefsKeys::LevelStar(levelConfig->Id()));
   preScore = app().store().GetInt(PrefsKeys::LevelScore(levelConfig->Id()));
+  // Paid before anything moves, so that a run that ends while the panel shows keeps the level.
+  const Reward reward = AddScore();
   OnReportedClick(this, *btContinue, "游戏完成页面点击继续", ReturnToCaseHome);
   OnReportedClick(this, *btDouble, "游戏完成页面点击双倍奖励", [this] { ClickDouble(); });
   lightningContent->SetActive(false);
   rateContent->SetActive(false);
   OfferButtons(false);
-  Enter(0, [this] { PlayReward(); });
+  Enter(0, [this, reward] { PlayReward(reward); });
   BuriedPointHelper::Instance()->CaseSteps(CaseNumber(levelConfig->caseName), BuriedPointHelper::kLevelResult,
                                            fmt::format("{}_案发现场结算页", levelConfig->levelIndex));
 }
@@ -69,8 +71,7 @@ UIPanel_GameComplete::Reward UIPanel_GameComplete::AddScore() {
   return {gain, ratingBefore, Rating()};
 }
 
-void UIPanel_GameComplete::PlayReward() {
-  const Reward reward = AddScore();
+void UIPanel_GameComplete::PlayReward(const Reward& reward) {
   ShowLightning();
   _sequence = Sequence(this);
   AppendCount(reward.gain);

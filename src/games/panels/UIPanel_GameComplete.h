@@ -4,7 +4,8 @@
 #include "core/ui/widgets/RatingBar.h"
 #include "games/panels/GameDialog.h"
 
-/// A level's result. It turns the score and the seconds left into stars, and does so once more for a video.
+/// A level's result. It turns the score and the seconds left into stars, and does so once more for a video;
+/// each time it stores and pays them before it shows them.
 class UIPanel_GameComplete final : public GameDialog {
  public:
   Ref<Label> tvFinalScore;
@@ -31,7 +32,8 @@ class UIPanel_GameComplete final : public GameDialog {
   Reward AddScore();
   float Rating() const;
 
-  void PlayReward();
+  /// Shows what has been paid already.
+  void PlayReward(const Reward& reward);
   void ClickDouble();
   void PlayDouble();
   void OfferButtons(bool offered);
