@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
+#include "platform/assets/Sprite.h"
 #include "rig/Camera.h"
 
 namespace {
@@ -30,6 +34,7 @@ DrawList Covering(const Texture& texture, const Rect& clip = kWholeCanvas) {
 }
 
 int RedAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4]; }
+int GreenAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 1]; }
 
 TEST(ViewportTest, CentresTheCanvasInAWindowOfAnotherShape) {
   const Viewport wide(kCanvas, {1000, 640}), tall(kCanvas, {360, 1000});
@@ -70,6 +75,44 @@ TEST(RendererTest, CopiesATextureOncePerRevisionAndDropsItWhenItIsGone) {
   texture.reset();
   camera.Take({});
   EXPECT_EQ(camera.renderer().textures().size(), 0u);
+}
+
+/// A picture whose decoding ends only when it is let go.
+struct HeldPicture {
+  explicit HeldPicture(std::vector<std::uint8_t> rgba)
+      : texture([pixels = std::move(rgba), released = released.get_future().share()] {
+          released.wait();
+          return Bitmap{1, 1, pixels};
+        }) {}
+
+  std::promise<void> released;
+  Sprite::Picture texture;
+};
+
+TEST(RendererTest, AFrameWaitsForItsPicturesUnlessTheScreenIsCovered) {
+  Camera camera(kCanvas, 0.1f);
+  TextureCache& textures = camera.renderer().textures();
+  HeldPicture covered({0, 200, 0, 255});
+  textures.SetCovered(true);
+  EXPECT_LT(GreenAt(camera.Take(Covering(covered.texture)), 5, 5), 20);
+  EXPECT_FALSE(textures.Ready());
+
+  covered.released.set_value();
+  for (int frame = 0; frame < 100 && !textures.Ready(); ++frame) camera.Take(Covering(covered.texture));
+  EXPECT_TRUE(textures.Ready());
+  EXPECT_TRUE(textures.IsOpaque(covered.texture));
+  EXPECT_EQ(GreenAt(camera.Take(Covering(covered.texture)), 5, 5), 200);
+
+  textures.SetCovered(false);
+  HeldPicture shown({150, 0, 0, 128});
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    shown.released.set_value();
+  });
+  EXPECT_GT(RedAt(camera.Take(Covering(shown.texture)), 5, 5), 50);
+  EXPECT_TRUE(textures.Ready());
+  EXPECT_FALSE(textures.IsOpaque(shown.texture));
+  letGo.join();
 }
 
 }  // namespace
