@@ -115,4 +115,33 @@ TEST(RendererTest, AFrameWaitsForItsPicturesUnlessTheScreenIsCovered) {
   letGo.join();
 }
 
+/// The whole canvas, once.
+DrawList Filling(const Texture& texture) {
+  DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};
+  for (const auto& [corner, uv] : {std::pair{Vec2(-360, -640), Vec2(0, 1)},
+                                   {Vec2(360, -640), Vec2(1, 1)},
+                                   {Vec2(360, 640), Vec2(1, 0)},
+                                   {Vec2(-360, 640), Vec2(0, 0)}}) {
+    list.vertices.push_back({corner, 255, 255, 255, 255, uv});
+  }
+  return list;
+}
+
+TEST(RendererTest, APictureDrawnAtASeventhOfItsSizeIsSmoothAndOneDrawnWholeIsSharp) {
+  // Black and white columns, one pixel wide.
+  const auto stripes = [](int width, int height) {
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+    for (std::size_t pixel = 0; pixel < bitmap.pixels.size() / 4; pixel += 2)
+      std::fill_n(bitmap.pixels.begin() + pixel * 4, 3, 0);
+    return bitmap;
+  };
+  Camera camera(kCanvas, 0.1f);
+  const Sprite::Picture small([&] { return stripes(504, 896); }), whole([&] { return stripes(72, 128); });
+  const Bitmap smooth = camera.Take(Filling(small)), sharp = camera.Take(Filling(whole));
+  for (const int x : {3, 30, 61}) {
+    EXPECT_NEAR(RedAt(smooth, x, 64), 128, 12) << x;
+    EXPECT_EQ(RedAt(sharp, x, 64) + RedAt(sharp, x + 1, 64), 255) << x;
+  }
+}
+
 }  // namespace

@@ -5,8 +5,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
 
+#include "host/sdl/Mipmaps.h"
 #include "platform/assets/Sprite.h"
 #include "platform/base/Log.h"
 
@@ -15,6 +17,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kLongestIdle(30);
+/// Pictures decoded at once, on a machine of many cores; half its cores on a smaller one.
+constexpr int kMostDecoders = 4;
 /// How long a covered frame may spend uploading pictures.
 constexpr std::chrono::milliseconds kCoveredUploadTime(6);
 /// Rows uploaded at a time while covered.
@@ -32,6 +36,11 @@ Function* FindGl(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// Whether a picture drawn with these changes of its texture position across a pixel needs its mipmaps.
+bool DrawnSmall(Vec2 steepestX, Vec2 steepestY, Vec2 size) {
+  return std::max(Length(steepestX * size), Length(steepestY * size)) > kMipmapFrom;
+}
+
 bool AllOpaque(const Bitmap& bitmap) {
   for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
     if (bitmap.pixels[alpha] != 255) return false;
@@ -43,11 +52,12 @@ bool AllOpaque(const Bitmap& bitmap) {
 
 /// Pixels on their way from a worker.
 struct TextureCache::Decoding {
-  void Finish(std::shared_ptr<const Bitmap> pixels) {
+  void Finish(std::shared_ptr<const Bitmap> pixels, std::vector<Bitmap> smaller = {}) {
     const bool isOpaque = pixels && AllOpaque(*pixels);
     {
       const std::lock_guard lock(mutex);
       bitmap = std::move(pixels);
+      mipmaps = std::move(smaller);
       opaque = isOpaque;
       done = true;
     }
@@ -66,11 +76,14 @@ struct TextureCache::Decoding {
   std::condition_variable finished;
   bool done = false;
   std::shared_ptr<const Bitmap> bitmap;
+  std::vector<Bitmap> mipmaps;
   bool opaque = false;
 };
 
 TextureCache::TextureCache(SDL_Renderer& renderer)
-    : _renderer(renderer), _decoders(std::make_unique<ThreadWorkers>()) {
+    : _renderer(renderer),
+      _decoders(std::make_unique<ThreadWorkers>(
+          std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, kMostDecoders))) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   _hasMipmaps =
@@ -85,7 +98,7 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.texture) continue;
     Copy& copy = CopyOf(*batch.texture);
-    if (!_hasMipmaps || copy.revision != 0) continue;
+    if (!_hasMipmaps || copy.revision != 0 || copy.mipmapped) continue;
     const std::span indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
       const Vertex &a = list.vertices[indices[corner]], &b = list.vertices[indices[corner + 1]],
@@ -102,10 +115,15 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
                         std::max(copy.steepestY.y, std::abs(acrossY.y))};
     }
   }
+  // Only now, when it is known how small each is drawn in the whole frame.
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.texture) StartDecoding(_copies.at(batch.texture));
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Copy& copy = CopyOf(texture);
+  StartDecoding(copy);
   copy.inPicture = true;
   if (!copy.complete) {
     if (_covered && copy.decoding) Advance(copy, _frameEnd);
@@ -144,21 +162,31 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
           .revision = texture.Revision(),
           .decoding = std::make_shared<Decoding>(),
           .lastDrawn = SteadyClock::now()};
-  // A sprite's picture is decoded away from this thread, the rest when it is first drawn.
-  if (const auto* picture = dynamic_cast<const Sprite::Picture*>(&texture)) {
-    copy.onWorker = true;
-    _decoders->Run([decoding = copy.decoding, decode = picture->decoder()] {
-      std::shared_ptr<const Bitmap> bitmap;
-      try {
-        bitmap = decode();
-      } catch (...) {
-        decoding->Finish(nullptr);
-        throw;
-      }
-      decoding->Finish(std::move(bitmap));
-    });
-  }
   return copy;
+}
+
+// A sprite's picture is decoded away from this thread, with its mipmaps where it is drawn small; the rest is
+// decoded when it is first drawn.
+void TextureCache::StartDecoding(Copy& copy) {
+  if (copy.started) return;
+  copy.started = true;
+  const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
+  if (!picture) return;
+  copy.onWorker = true;
+  _decoders->Run([decoding = copy.decoding, decode = picture->decoder(), hasMipmaps = _hasMipmaps,
+                  steepestX = copy.steepestX, steepestY = copy.steepestY] {
+    std::shared_ptr<const Bitmap> bitmap;
+    std::vector<Bitmap> mipmaps;
+    try {
+      bitmap = decode();
+      if (bitmap && hasMipmaps && DrawnSmall(steepestX, steepestY, Vec2(bitmap->width, bitmap->height)))
+        mipmaps = Mipmaps(*bitmap, kSmallestMipmap);
+    } catch (...) {
+      decoding->Finish(nullptr);
+      throw;
+    }
+    decoding->Finish(std::move(bitmap), std::move(mipmaps));
+  });
 }
 
 void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
@@ -179,6 +207,7 @@ void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
     copy.uploadedRows += rows.h;
   }
   if (copy.uploadedRows < copy.height) return;
+  if (!copy.decoding->mipmaps.empty()) copy.mipmapped = UploadMipmaps(*copy.texture, copy.decoding->mipmaps);
   copy.opaque = copy.decoding->opaque;
   copy.decoding.reset();
   copy.complete = true;
@@ -212,19 +241,42 @@ bool TextureCache::StartTexture(Copy& copy, const Bitmap& bitmap) {
 // Only a picture drawn at well under its size needs them; an atlas never has them, as its neighbouring parts
 // would run together.
 bool TextureCache::NeedsMipmaps(const Copy& copy) const {
-  if (!_hasMipmaps || copy.revision != 0) return false;
-  const Vec2 size(copy.width, copy.height);
-  return std::max(Length(copy.steepestX * size), Length(copy.steepestY * size)) > kMipmapFrom;
+  return _hasMipmaps && copy.revision == 0 && copy.texture &&
+         DrawnSmall(copy.steepestX, copy.steepestY, Vec2(copy.width, copy.height));
 }
 
-// SDL has none of its own, and without them art that is shown at under half its size looks ragged.
+// SDL has none of its own, and without them art that is shown at under half its size looks ragged. They are
+// made beside the decoding; only a picture that is later drawn smaller than at first has the card make them.
+bool TextureCache::UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const {
+  const auto image = FindGl<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+      "glTexImage2D");
+  const auto store = FindGl<void(GLenum, GLint)>("glPixelStorei");
+  if (!image || !store || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  store(GL_UNPACK_ALIGNMENT, 4);
+  for (std::size_t level = 0; level < mipmaps.size(); ++level) {
+    const Bitmap& mipmap = mipmaps[level];
+    image(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mipmap.width, mipmap.height, 0, GL_RGBA,
+          GL_UNSIGNED_BYTE, mipmap.pixels.data());
+  }
+  SampleMipmaps(static_cast<int>(mipmaps.size()));
+  SDL_GL_UnbindTexture(&texture);
+  return true;
+}
+
 void TextureCache::AddMipmaps(SDL_Texture& texture) const {
   const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
-  const auto set = FindGl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  if (!generate || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+  SampleMipmaps(kSmallestMipmap);
   generate(GL_TEXTURE_2D);
   SDL_GL_UnbindTexture(&texture);
+}
+
+// On the bound texture.
+void TextureCache::SampleMipmaps(int levels) const {
+  const auto set = FindGl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+  if (!set) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels));
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -46,6 +46,7 @@ class TextureCache {
     bool complete = false;
     bool opaque = false;
     bool mipmapped = false;
+    bool started = false;
     /// Whether its pixels are decoded on a worker, else on this thread.
     bool onWorker = false;
     /// The largest change of the texture position, as a share of its width and of its height, across a
@@ -56,12 +57,15 @@ class TextureCache {
   };
 
   Copy& CopyOf(const Texture& texture);
+  void StartDecoding(Copy& copy);
   /// Uploads what has been decoded, until the time runs out.
   void Advance(Copy& copy, std::chrono::steady_clock::time_point until);
   void Finish(Copy& copy);
   bool StartTexture(Copy& copy, const Bitmap& bitmap);
   bool NeedsMipmaps(const Copy& copy) const;
+  bool UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const;
   void AddMipmaps(SDL_Texture& texture) const;
+  void SampleMipmaps(int levels) const;
 
   SDL_Renderer& _renderer;
   bool _hasMipmaps = false;
