@@ -142,6 +142,19 @@ TEST(RendererTest, APictureDrawnAtASeventhOfItsSizeIsSmoothAndOneDrawnWholeIsSha
     EXPECT_NEAR(RedAt(smooth, x, 64), 128, 12) << x;
     EXPECT_EQ(RedAt(sharp, x, 64) + RedAt(sharp, x + 1, 64), 255) << x;
   }
+
+  // First drawn at its own size, then at a seventh: smooth a few frames later.
+  const Sprite::Picture shrinking([&] { return stripes(504, 896); });
+  DrawList large = Filling(shrinking);
+  for (Vertex& corner : large.vertices) corner.position = corner.position * 7.0f;
+  camera.Take(large);
+  Bitmap shrunk;
+  for (int frame = 0; frame < 200; ++frame) {
+    shrunk = camera.Take(Filling(shrinking));
+    if (std::abs(RedAt(shrunk, 30, 64) - 128) < 12) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_NEAR(RedAt(shrunk, 3, 64), 128, 12);
 }
 
 }  // namespace

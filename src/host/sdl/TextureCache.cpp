@@ -130,10 +130,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     if (!copy.complete && !_covered) Finish(copy);
     if (!copy.complete) return nullptr;
   }
-  if (copy.texture && !copy.mipmapped && NeedsMipmaps(copy)) {
-    AddMipmaps(*copy.texture);
-    copy.mipmapped = true;
-  }
+  if (copy.texture && !copy.mipmapped && NeedsMipmaps(copy)) AddMipmapsLater(copy);
   return copy.texture.get();
 }
 
@@ -262,6 +259,34 @@ bool TextureCache::UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>
   SampleMipmaps(static_cast<int>(mipmaps.size()));
   SDL_GL_UnbindTexture(&texture);
   return true;
+}
+
+// A picture that is drawn smaller than when it was first drawn is drawn without them until they are made.
+void TextureCache::AddMipmapsLater(Copy& copy) {
+  const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
+  if (!picture) {
+    AddMipmaps(*copy.texture);
+    copy.mipmapped = true;
+    return;
+  }
+  if (!copy.mipmapping) {
+    copy.mipmapping = std::make_shared<Decoding>();
+    _decoders->Run([mipmapping = copy.mipmapping, decode = picture->decoder()] {
+      std::vector<Bitmap> mipmaps;
+      try {
+        if (const auto bitmap = decode()) mipmaps = Mipmaps(*bitmap, kSmallestMipmap);
+      } catch (...) {
+        mipmapping->Finish(nullptr);
+        throw;
+      }
+      mipmapping->Finish(nullptr, std::move(mipmaps));
+    });
+  } else if (copy.mipmapping->Done()) {
+    // Tried once only.
+    copy.mipmapped = true;
+    if (!copy.mipmapping->mipmaps.empty()) UploadMipmaps(*copy.texture, copy.mipmapping->mipmaps);
+    copy.mipmapping.reset();
+  }
 }
 
 void TextureCache::AddMipmaps(SDL_Texture& texture) const {

@@ -40,6 +40,8 @@ class TextureCache {
     int revision = 0;
     /// Until its pixels are uploaded.
     std::shared_ptr<Decoding> decoding;
+    /// Mipmaps on their way, for a picture first drawn too large to need them.
+    std::shared_ptr<Decoding> mipmapping;
     TextureHandle texture;
     int width = 0, height = 0;
     int uploadedRows = 0;
@@ -64,6 +66,7 @@ class TextureCache {
   bool StartTexture(Copy& copy, const Bitmap& bitmap);
   bool NeedsMipmaps(const Copy& copy) const;
   bool UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const;
+  void AddMipmapsLater(Copy& copy);
   void AddMipmaps(SDL_Texture& texture) const;
   void SampleMipmaps(int levels) const;
 
