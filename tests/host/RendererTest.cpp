@@ -35,6 +35,7 @@ DrawList Covering(const Texture& texture, const Rect& clip = kWholeCanvas) {
 
 int RedAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4]; }
 int GreenAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 1]; }
+int BlueAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 2]; }
 
 TEST(ViewportTest, CentresTheCanvasInAWindowOfAnotherShape) {
   const Viewport wide(kCanvas, {1000, 640}), tall(kCanvas, {360, 1000});
@@ -96,9 +97,13 @@ TEST(RendererTest, AFrameWaitsForItsPicturesUnlessTheScreenIsCovered) {
   textures.SetCovered(true);
   EXPECT_LT(GreenAt(camera.Take(Covering(covered.texture)), 5, 5), 20);
   EXPECT_FALSE(textures.Ready());
+  // Anything but a sprite's picture is drawn at once.
+  const FlatTexture atlas({0, 0, 180, 255});
+  EXPECT_EQ(BlueAt(camera.Take(Covering(atlas)), 5, 5), 180);
 
   covered.released.set_value();
-  for (int frame = 0; frame < 100 && !textures.Ready(); ++frame) camera.Take(Covering(covered.texture));
+  for (int frame = 0; frame < 100 && (frame == 0 || !textures.Ready()); ++frame)
+    camera.Take(Covering(covered.texture));
   EXPECT_TRUE(textures.Ready());
   EXPECT_TRUE(textures.IsOpaque(covered.texture));
   EXPECT_EQ(GreenAt(camera.Take(Covering(covered.texture)), 5, 5), 200);

@@ -126,8 +126,9 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   StartDecoding(copy);
   copy.inPicture = true;
   if (!copy.complete) {
-    if (_covered && copy.decoding) Advance(copy, _frameEnd);
-    if (!copy.complete && !_covered) Finish(copy);
+    if (_covered && copy.onWorker) Advance(copy, _frameEnd);
+    // What is not decoded on a worker, such as a glyph atlas, is never left out.
+    if (!copy.complete && !(_covered && copy.onWorker)) Finish(copy);
     if (!copy.complete) return nullptr;
   }
   if (copy.texture && !copy.mipmapped && NeedsMipmaps(copy)) AddMipmapsLater(copy);
