@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
+#include "platform/assets/Sprite.h"
 #include "rig/Camera.h"
 
 namespace {
@@ -30,6 +34,8 @@ DrawList Covering(const Texture& texture, const Rect& clip = kWholeCanvas) {
 }
 
 int RedAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4]; }
+int GreenAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 1]; }
+int BlueAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 2]; }
 
 TEST(ViewportTest, CentresTheCanvasInAWindowOfAnotherShape) {
   const Viewport wide(kCanvas, {1000, 640}), tall(kCanvas, {360, 1000});
@@ -70,6 +76,90 @@ TEST(RendererTest, CopiesATextureOncePerRevisionAndDropsItWhenItIsGone) {
   texture.reset();
   camera.Take({});
   EXPECT_EQ(camera.renderer().textures().size(), 0u);
+}
+
+/// A picture whose decoding ends only when it is let go.
+struct HeldPicture {
+  explicit HeldPicture(std::vector<std::uint8_t> rgba)
+      : texture([pixels = std::move(rgba), released = released.get_future().share()] {
+          released.wait();
+          return Bitmap{1, 1, pixels};
+        }) {}
+
+  std::promise<void> released;
+  Sprite::Picture texture;
+};
+
+TEST(RendererTest, AFrameWaitsForItsPicturesUnlessTheScreenIsCovered) {
+  Camera camera(kCanvas, 0.1f);
+  TextureCache& textures = camera.renderer().textures();
+  HeldPicture covered({0, 200, 0, 255});
+  textures.SetCovered(true);
+  EXPECT_LT(GreenAt(camera.Take(Covering(covered.texture)), 5, 5), 20);
+  EXPECT_FALSE(textures.Ready());
+  // Anything but a sprite's picture is drawn at once.
+  const FlatTexture atlas({0, 0, 180, 255});
+  EXPECT_EQ(BlueAt(camera.Take(Covering(atlas)), 5, 5), 180);
+
+  covered.released.set_value();
+  for (int frame = 0; frame < 100 && (frame == 0 || !textures.Ready()); ++frame)
+    camera.Take(Covering(covered.texture));
+  EXPECT_TRUE(textures.Ready());
+  EXPECT_TRUE(textures.IsOpaque(covered.texture));
+  EXPECT_EQ(GreenAt(camera.Take(Covering(covered.texture)), 5, 5), 200);
+
+  textures.SetCovered(false);
+  HeldPicture shown({150, 0, 0, 128});
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    shown.released.set_value();
+  });
+  EXPECT_GT(RedAt(camera.Take(Covering(shown.texture)), 5, 5), 50);
+  EXPECT_TRUE(textures.Ready());
+  EXPECT_FALSE(textures.IsOpaque(shown.texture));
+  letGo.join();
+}
+
+/// The whole canvas, once.
+DrawList Filling(const Texture& texture) {
+  DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};
+  for (const auto& [corner, uv] : {std::pair{Vec2(-360, -640), Vec2(0, 1)},
+                                   {Vec2(360, -640), Vec2(1, 1)},
+                                   {Vec2(360, 640), Vec2(1, 0)},
+                                   {Vec2(-360, 640), Vec2(0, 0)}}) {
+    list.vertices.push_back({corner, 255, 255, 255, 255, uv});
+  }
+  return list;
+}
+
+TEST(RendererTest, APictureDrawnAtASeventhOfItsSizeIsSmoothAndOneDrawnWholeIsSharp) {
+  // Black and white columns, one pixel wide.
+  const auto stripes = [](int width, int height) {
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+    for (std::size_t pixel = 0; pixel < bitmap.pixels.size() / 4; pixel += 2)
+      std::fill_n(bitmap.pixels.begin() + pixel * 4, 3, 0);
+    return bitmap;
+  };
+  Camera camera(kCanvas, 0.1f);
+  const Sprite::Picture small([&] { return stripes(504, 896); }), whole([&] { return stripes(72, 128); });
+  const Bitmap smooth = camera.Take(Filling(small)), sharp = camera.Take(Filling(whole));
+  for (const int x : {3, 30, 61}) {
+    EXPECT_NEAR(RedAt(smooth, x, 64), 128, 12) << x;
+    EXPECT_EQ(RedAt(sharp, x, 64) + RedAt(sharp, x + 1, 64), 255) << x;
+  }
+
+  // First drawn at its own size, then at a seventh: smooth a few frames later.
+  const Sprite::Picture shrinking([&] { return stripes(504, 896); });
+  DrawList large = Filling(shrinking);
+  for (Vertex& corner : large.vertices) corner.position = corner.position * 7.0f;
+  camera.Take(large);
+  Bitmap shrunk;
+  for (int frame = 0; frame < 200; ++frame) {
+    shrunk = camera.Take(Filling(shrinking));
+    if (std::abs(RedAt(shrunk, 30, 64) - 128) < 12) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_NEAR(RedAt(shrunk, 3, 64), 128, 12);
 }
 
 }  // namespace

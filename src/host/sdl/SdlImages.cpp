@@ -1,6 +1,7 @@
 #include "host/sdl/SdlImages.h"
 
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -12,6 +13,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::uint32_t kLongestSide = 8192;
+/// Blocks from this size up are mapped apart from the heap.
+constexpr int kMappedFrom = 512 << 10;
 
 std::uint32_t ReadBigEndian(std::string_view file, std::size_t at, std::size_t length) {
   if (at + length > file.size()) throw DataError("the picture is cut short");
@@ -40,7 +43,13 @@ std::uint32_t LongerSideOfJpeg(std::string_view file) {
 }  // namespace
 
 // The decoders load on first use unless asked to now, and that is not safe from two threads.
-SdlImages::SdlImages() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+SdlImages::SdlImages() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // Pictures and the renderer's copies of them come and go by the megabyte. Left to itself, the allocator
+  // soon serves blocks that large from its heaps, which keep what is freed, and a run's memory would grow
+  // with each case; mapped apart, each goes back to the system once freed.
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
 
 Bitmap SdlImages::Decode(std::string_view file) const {
   const bool isPng = file.starts_with("\x89PNG"sv);

@@ -39,6 +39,7 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
+  _textures.Prepare(list, viewport);
   SDL_SetRenderDrawColor(_renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
   SDL_RenderClear(_renderer.get());
   for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch, viewport);

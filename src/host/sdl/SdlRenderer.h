@@ -17,6 +17,7 @@ class SdlRenderer {
   Bitmap ReadPixels() const;
   void Present() { SDL_RenderPresent(_renderer.get()); }
   TextureCache& textures() { return _textures; }
+  const TextureCache& textures() const { return _textures; }
 
  private:
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport);

@@ -15,6 +15,9 @@ class SdlWindow final : public Screen {
   Rect SafeArea() const override { return {Vec2(0), _canvas}; }
   float PixelsPerUnit() const override { return _viewport.pixelsPerUnit(); }
   void SetTextInput(std::optional<Rect> field) override;
+  bool HoldsPicturesBack() const override { return true; }
+  void SetCovered(bool covered) override { _renderer.textures().SetCovered(covered); }
+  bool PicturesReady() const override { return _renderer.textures().Ready(); }
 
   void SetIcon(Bitmap icon);
   /// Takes note of the window's present size.

@@ -2,74 +2,307 @@
 
 #include <SDL2/SDL_opengl.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <span>
+#include <thread>
 #include <utility>
 
+#include "host/sdl/Mipmaps.h"
+#include "platform/assets/Sprite.h"
 #include "platform/base/Log.h"
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr std::chrono::seconds kLongestIdle(30);
+/// Pictures decoded at once, on a machine of many cores; half its cores on a smaller one.
+constexpr int kMostDecoders = 4;
+/// How long a covered frame may spend uploading pictures.
+constexpr std::chrono::milliseconds kCoveredUploadTime(6);
+/// Rows uploaded at a time while covered.
+constexpr int kSliceRows = 128;
 /// Leans towards the larger mipmap, which keeps ink outlines crisp.
 constexpr float kMipmapBias = -0.6f;
 /// Smaller ones would mix in the colour of transparent pixels far from any edge.
 constexpr int kSmallestMipmap = 3;
+/// Texels a pixel spans at which the smaller mipmap would first be sampled, with the bias above, a little
+/// early. Below it the picture looks the same without them.
+constexpr float kMipmapFrom = 2.1f;
 
 template <class Function>
 Function* FindGl(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// Whether a picture drawn with these changes of its texture position across a pixel needs its mipmaps.
+bool DrawnSmall(Vec2 steepestX, Vec2 steepestY, Vec2 size) {
+  return std::max(Length(steepestX * size), Length(steepestY * size)) > kMipmapFrom;
+}
+
+bool AllOpaque(const Bitmap& bitmap) {
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) {
+    if (bitmap.pixels[alpha] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {
+/// Pixels on their way from a worker.
+struct TextureCache::Decoding {
+  void Finish(std::shared_ptr<const Bitmap> pixels, std::vector<Bitmap> smaller = {}) {
+    const bool isOpaque = pixels && AllOpaque(*pixels);
+    {
+      const std::lock_guard lock(mutex);
+      bitmap = std::move(pixels);
+      mipmaps = std::move(smaller);
+      opaque = isOpaque;
+      done = true;
+    }
+    finished.notify_all();
+  }
+  bool Done() {
+    const std::lock_guard lock(mutex);
+    return done;
+  }
+  void Wait() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done; });
+  }
+
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::shared_ptr<const Bitmap> bitmap;
+  std::vector<Bitmap> mipmaps;
+  bool opaque = false;
+};
+
+TextureCache::TextureCache(SDL_Renderer& renderer)
+    : _renderer(renderer),
+      _decoders(std::make_unique<ThreadWorkers>(
+          std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, kMostDecoders))) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   _hasMipmaps =
       std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
 }
 
+TextureCache::~TextureCache() = default;
+
+void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
+  _frameEnd = SteadyClock::now() + kCoveredUploadTime;
+  _slicedThisFrame = false;
+  for (const DrawList::Batch& batch : list.batches) {
+    if (!batch.texture) continue;
+    Copy& copy = CopyOf(*batch.texture);
+    if (!_hasMipmaps || copy.revision != 0 || copy.mipmapped) continue;
+    const std::span indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      const Vertex &a = list.vertices[indices[corner]], &b = list.vertices[indices[corner + 1]],
+                   &c = list.vertices[indices[corner + 2]];
+      const Vec2 from = viewport.ToPixel(a.position);
+      const Vec2 e1 = viewport.ToPixel(b.position) - from, e2 = viewport.ToPixel(c.position) - from;
+      const float area = e1.x * e2.y - e1.y * e2.x;
+      if (std::abs(area) < 1e-3f) continue;
+      const Vec2 f1 = b.uv - a.uv, f2 = c.uv - a.uv;
+      const Vec2 acrossX = (f1 * e2.y - f2 * e1.y) / area, acrossY = (f2 * e1.x - f1 * e2.x) / area;
+      copy.steepestX = {std::max(copy.steepestX.x, std::abs(acrossX.x)),
+                        std::max(copy.steepestX.y, std::abs(acrossX.y))};
+      copy.steepestY = {std::max(copy.steepestY.x, std::abs(acrossY.x)),
+                        std::max(copy.steepestY.y, std::abs(acrossY.y))};
+    }
+  }
+  // Only now, when it is known how small each is drawn in the whole frame.
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.texture) StartDecoding(_copies.at(batch.texture));
+  }
+}
+
 SDL_Texture* TextureCache::Get(const Texture& texture) {
-  Copy& copy = _copies[&texture];
-  if (!copy.source || copy.revision != texture.Revision())
-    copy = {&texture, texture.Revision(), Upload(texture)};
+  Copy& copy = CopyOf(texture);
+  StartDecoding(copy);
   copy.inPicture = true;
+  if (!copy.complete) {
+    if (_covered && copy.onWorker) Advance(copy, _frameEnd);
+    // What is not decoded on a worker, such as a glyph atlas, is never left out.
+    if (!copy.complete && !(_covered && copy.onWorker)) Finish(copy);
+    if (!copy.complete) return nullptr;
+  }
+  if (copy.texture && !copy.mipmapped && NeedsMipmaps(copy)) AddMipmapsLater(copy);
   return copy.texture.get();
 }
 
+bool TextureCache::IsOpaque(const Texture& texture) const {
+  const auto found = _copies.find(&texture);
+  return found != _copies.end() && found->second.source && found->second.complete && found->second.opaque;
+}
+
 void TextureCache::Sweep() {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = SteadyClock::now();
+  _ready = true;
   for (auto& [key, copy] : _copies) {
-    if (std::exchange(copy.inPicture, false)) copy.lastDrawn = now;
+    if (!std::exchange(copy.inPicture, false)) continue;
+    copy.lastDrawn = now;
+    _ready = _ready && copy.complete;
   }
   std::erase_if(_copies, [&](const auto& item) {
     return !item.second.source || now - item.second.lastDrawn > kLongestIdle;
   });
 }
 
-TextureHandle TextureCache::Upload(const Texture& texture) const {
-  const std::shared_ptr<const Bitmap> bitmap = texture.Pixels();
-  if (!bitmap) return nullptr;
-  TextureHandle copy(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       bitmap->width, bitmap->height));
-  if (!copy || SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels.data(), bitmap->width * 4) != 0) {
-    Log::Error(SdlError("[Renderer] Can't make a texture").what());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-  // A texture that has changed is an atlas, whose neighbouring parts would run together.
-  if (_hasMipmaps && texture.Revision() == 0) AddMipmaps(*copy);
+TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
+  Copy& copy = _copies[&texture];
+  if (copy.source && copy.revision == texture.Revision()) return copy;
+  copy = {.source = &texture,
+          .revision = texture.Revision(),
+          .decoding = std::make_shared<Decoding>(),
+          .lastDrawn = SteadyClock::now()};
   return copy;
 }
 
-// SDL has none of its own, and without them art that is shown at under half its size looks ragged.
+// A sprite's picture is decoded away from this thread, with its mipmaps where it is drawn small; the rest is
+// decoded when it is first drawn.
+void TextureCache::StartDecoding(Copy& copy) {
+  if (copy.started) return;
+  copy.started = true;
+  const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
+  if (!picture) return;
+  copy.onWorker = true;
+  _decoders->Run([decoding = copy.decoding, decode = picture->decoder(), hasMipmaps = _hasMipmaps,
+                  steepestX = copy.steepestX, steepestY = copy.steepestY] {
+    std::shared_ptr<const Bitmap> bitmap;
+    std::vector<Bitmap> mipmaps;
+    try {
+      bitmap = decode();
+      if (bitmap && hasMipmaps && DrawnSmall(steepestX, steepestY, Vec2(bitmap->width, bitmap->height)))
+        mipmaps = Mipmaps(*bitmap, kSmallestMipmap);
+    } catch (...) {
+      decoding->Finish(nullptr);
+      throw;
+    }
+    decoding->Finish(std::move(bitmap), std::move(mipmaps));
+  });
+}
+
+void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
+  if (!copy.decoding->Done()) return;
+  const std::shared_ptr<const Bitmap>& bitmap = copy.decoding->bitmap;
+  if (!copy.texture && !(bitmap && StartTexture(copy, *bitmap))) {
+    copy.decoding.reset();
+    copy.complete = true;
+    return;
+  }
+  // Each frame moves on by a slice at least.
+  while (copy.uploadedRows < copy.height &&
+         (!std::exchange(_slicedThisFrame, true) || SteadyClock::now() < until)) {
+    const SDL_Rect rows{0, copy.uploadedRows, copy.width,
+                        std::min(kSliceRows, copy.height - copy.uploadedRows)};
+    SDL_UpdateTexture(copy.texture.get(), &rows, bitmap->pixels.data() + std::size_t(rows.y) * copy.width * 4,
+                      copy.width * 4);
+    copy.uploadedRows += rows.h;
+  }
+  if (copy.uploadedRows < copy.height) return;
+  if (!copy.decoding->mipmaps.empty()) copy.mipmapped = UploadMipmaps(*copy.texture, copy.decoding->mipmaps);
+  copy.opaque = copy.decoding->opaque;
+  copy.decoding.reset();
+  copy.complete = true;
+}
+
+void TextureCache::Finish(Copy& copy) {
+  if (!copy.decoding->Done()) {
+    if (copy.onWorker) {
+      copy.decoding->Wait();
+    } else {
+      copy.decoding->Finish(copy.source->Pixels());
+    }
+  }
+  Advance(copy, SteadyClock::time_point::max());
+}
+
+bool TextureCache::StartTexture(Copy& copy, const Bitmap& bitmap) {
+  copy.texture.reset(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       bitmap.width, bitmap.height));
+  if (!copy.texture) {
+    Log::Error(SdlError("[Renderer] Can't make a texture").what());
+    return false;
+  }
+  copy.width = bitmap.width;
+  copy.height = bitmap.height;
+  SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+  return true;
+}
+
+// Only a picture drawn at well under its size needs them; an atlas never has them, as its neighbouring parts
+// would run together.
+bool TextureCache::NeedsMipmaps(const Copy& copy) const {
+  return _hasMipmaps && copy.revision == 0 && copy.texture &&
+         DrawnSmall(copy.steepestX, copy.steepestY, Vec2(copy.width, copy.height));
+}
+
+// SDL has none of its own, and without them art that is shown at under half its size looks ragged. They are
+// made beside the decoding; only a picture that is later drawn smaller than at first has the card make them.
+bool TextureCache::UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const {
+  const auto image = FindGl<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
+      "glTexImage2D");
+  const auto store = FindGl<void(GLenum, GLint)>("glPixelStorei");
+  if (!image || !store || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
+  store(GL_UNPACK_ROW_LENGTH, 0);
+  store(GL_UNPACK_ALIGNMENT, 4);
+  for (std::size_t level = 0; level < mipmaps.size(); ++level) {
+    const Bitmap& mipmap = mipmaps[level];
+    image(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mipmap.width, mipmap.height, 0, GL_RGBA,
+          GL_UNSIGNED_BYTE, mipmap.pixels.data());
+  }
+  SampleMipmaps(static_cast<int>(mipmaps.size()));
+  SDL_GL_UnbindTexture(&texture);
+  return true;
+}
+
+// A picture that is drawn smaller than when it was first drawn is drawn without them until they are made.
+void TextureCache::AddMipmapsLater(Copy& copy) {
+  const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
+  if (!picture) {
+    AddMipmaps(*copy.texture);
+    copy.mipmapped = true;
+    return;
+  }
+  if (!copy.mipmapping) {
+    copy.mipmapping = std::make_shared<Decoding>();
+    _decoders->Run([mipmapping = copy.mipmapping, decode = picture->decoder()] {
+      std::vector<Bitmap> mipmaps;
+      try {
+        if (const auto bitmap = decode()) mipmaps = Mipmaps(*bitmap, kSmallestMipmap);
+      } catch (...) {
+        mipmapping->Finish(nullptr);
+        throw;
+      }
+      mipmapping->Finish(nullptr, std::move(mipmaps));
+    });
+  } else if (copy.mipmapping->Done()) {
+    // Tried once only.
+    copy.mipmapped = true;
+    if (!copy.mipmapping->mipmaps.empty()) UploadMipmaps(*copy.texture, copy.mipmapping->mipmaps);
+    copy.mipmapping.reset();
+  }
+}
+
 void TextureCache::AddMipmaps(SDL_Texture& texture) const {
   const auto generate = FindGl<void(GLenum)>("glGenerateMipmap");
-  const auto set = FindGl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  if (!generate || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+  SampleMipmaps(kSmallestMipmap);
   generate(GL_TEXTURE_2D);
   SDL_GL_UnbindTexture(&texture);
+}
+
+// On the bound texture.
+void TextureCache::SampleMipmaps(int levels) const {
+  const auto set = FindGl<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+  if (!set) return;
+  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLfloat>(levels));
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -1,36 +1,82 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <unordered_map>
 
 #include "host/sdl/Sdl.h"
+#include "host/sdl/Viewport.h"
+#include "host/system/ThreadWorkers.h"
 #include "platform/device/DrawList.h"
 
-/// The renderer's copies of the textures in use.
+/// The renderer's copies of the textures in use. Pictures are decoded on threads of their own, all those of a
+/// frame at once. A frame waits for its pictures, except while the screen is covered: its frames then leave
+/// out those still on their way and upload them a slice at a time, until they are all there.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer);
+  ~TextureCache();
 
-  /// Null when the texture has no pixels to give.
+  /// Starts on the textures of a frame before it is drawn, and notes how small each is drawn.
+  void Prepare(const DrawList& list, const Viewport& viewport);
+  /// Null when the texture has no pixels to give, or while covered, when they are still on their way.
   SDL_Texture* Get(const Texture& texture);
+  /// Whether every pixel of it is opaque, as far as is known yet.
+  bool IsOpaque(const Texture& texture) const;
   /// Ends a picture: drops the copies of textures that are gone or have long been left out of the pictures.
   void Sweep();
   void Clear() { _copies.clear(); }
   std::size_t size() const { return _copies.size(); }
 
+  /// While covered, a frame leaves out the pictures that are not ready instead of waiting for them.
+  void SetCovered(bool covered) { _covered = covered; }
+  /// Whether every picture of the last frame was drawn whole.
+  bool Ready() const { return _ready; }
+
  private:
+  struct Decoding;
   struct Copy {
     Ref<const Texture> source;
     int revision = 0;
+    /// Until its pixels are uploaded.
+    std::shared_ptr<Decoding> decoding;
+    /// Mipmaps on their way, for a picture first drawn too large to need them.
+    std::shared_ptr<Decoding> mipmapping;
     TextureHandle texture;
+    int width = 0, height = 0;
+    int uploadedRows = 0;
+    bool complete = false;
+    bool opaque = false;
+    bool mipmapped = false;
+    bool started = false;
+    /// Whether its pixels are decoded on a worker, else on this thread.
+    bool onWorker = false;
+    /// The largest change of the texture position, as a share of its width and of its height, across a
+    /// pixel to the right and a pixel down.
+    Vec2 steepestX, steepestY;
     bool inPicture = false;
     std::chrono::steady_clock::time_point lastDrawn;
   };
 
-  TextureHandle Upload(const Texture& texture) const;
+  Copy& CopyOf(const Texture& texture);
+  void StartDecoding(Copy& copy);
+  /// Uploads what has been decoded, until the time runs out.
+  void Advance(Copy& copy, std::chrono::steady_clock::time_point until);
+  void Finish(Copy& copy);
+  bool StartTexture(Copy& copy, const Bitmap& bitmap);
+  bool NeedsMipmaps(const Copy& copy) const;
+  bool UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const;
+  void AddMipmapsLater(Copy& copy);
   void AddMipmaps(SDL_Texture& texture) const;
+  void SampleMipmaps(int levels) const;
 
   SDL_Renderer& _renderer;
   bool _hasMipmaps = false;
+  bool _covered = false;
+  bool _ready = true;
+  bool _slicedThisFrame = false;
+  std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
+  /// Last, so that it ends its jobs before anything that they fill is gone.
+  std::unique_ptr<ThreadWorkers> _decoders;
 };

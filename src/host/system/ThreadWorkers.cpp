@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kSharedThreads = 3;
-
 void RunLogged(const std::function<void()>& job) {
   try {
     job();
@@ -21,8 +19,8 @@ void RunLogged(const std::function<void()>& job) {
 
 }  // namespace
 
-ThreadWorkers::ThreadWorkers() {
-  for (int i = 0; i < kSharedThreads; ++i) _threads.emplace_back([this] { Work(); });
+ThreadWorkers::ThreadWorkers(int sharedThreads) {
+  for (int i = 0; i < sharedThreads; ++i) _threads.emplace_back([this] { Work(); });
 }
 
 ThreadWorkers::~ThreadWorkers() {

@@ -12,7 +12,7 @@
 /// jobs under way and drops the rest. An exception from a job is logged.
 class ThreadWorkers final : public Workers {
  public:
-  ThreadWorkers();
+  explicit ThreadWorkers(int sharedThreads = 3);
   ~ThreadWorkers() override;
 
   void Run(std::function<void()> job) override;

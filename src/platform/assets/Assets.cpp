@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/scene/App.h"
 #include "platform/scene/Scene.h"
 
@@ -16,4 +20,8 @@ void Assets::Unload(Bundle& bundle, bool destroyAssets) {
   if (!destroyAssets) _retired.push_back(std::move(*found));
   _bundles.erase(found);
   app().scene().Invalidate();
+  // A bundle leaves holes all over the heap, which the allocator would otherwise keep for the run.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,10 +9,26 @@
 #include "platform/assets/Asset.h"
 #include "platform/device/DrawList.h"
 
-/// A picture with its natural size in canvas units. It is decoded only when it is drawn or touched.
+/// A picture with its natural size in canvas units. It is decoded only when it is drawn or touched, and keeps
+/// no pixels of its own but an alpha mask for touches.
 class Sprite final : public Asset {
  public:
-  /// `decode` gives the pixels each time they are needed, or throws.
+  /// A sprite's texture. Its pixels can be decoded on any thread, even after the sprite has gone.
+  class Picture final : public Texture {
+   public:
+    /// Gives the pixels, or null when they can't be had (logged once).
+    using Decoder = std::function<std::shared_ptr<const Bitmap>()>;
+
+    explicit Picture(std::function<Bitmap()> decode);
+
+    std::shared_ptr<const Bitmap> Pixels() const override { return _decoder(); }
+    const Decoder& decoder() const { return _decoder; }
+
+   private:
+    Decoder _decoder;
+  };
+
+  /// `decode` gives the pixels each time they are needed, or throws. Any thread may call it.
   Sprite(Vec2 size, Edges border, std::function<Bitmap()> decode);
   /// A sprite of one unit per pixel from a picture file. Throws `DataError` when it does not decode.
   static std::unique_ptr<Sprite> FromFile(std::string file);
@@ -24,15 +41,15 @@ class Sprite final : public Asset {
   float AlphaAt(Vec2 fraction) const;
 
  private:
-  struct LazyTexture final : Texture {
-    std::shared_ptr<const Bitmap> Pixels() const override;
-
-    std::function<Bitmap()> decode;
-    mutable bool broken = false;
+  /// The opacity of each pixel, top row first.
+  struct AlphaMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
   };
 
   Vec2 _size;
   Edges _border;
-  LazyTexture _texture;
-  mutable std::shared_ptr<const Bitmap> _touchPixels;
+  Picture _texture;
+  mutable std::unique_ptr<const AlphaMask> _touchMask;
 };

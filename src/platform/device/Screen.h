@@ -16,4 +16,9 @@ class Screen {
   virtual float PixelsPerUnit() const = 0;
   /// Starts text input for a field at this place in the world; none ends it.
   virtual void SetTextInput(std::optional<Rect> field) = 0;
+  /// Whether, while covered, its frames leave out the pictures that are still being made ready.
+  virtual bool HoldsPicturesBack() const { return false; }
+  virtual void SetCovered(bool /*covered*/) {}
+  /// Whether the last frame shown had all its pictures.
+  virtual bool PicturesReady() const { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/LogUtils.h"
 #include "core/audio/FeedbackHelper.h"
+#include "core/ui/cover/CoveredPictures.h"
 
 REGISTER_TYPE(UIElement_Game);
 
@@ -22,12 +23,14 @@ void UIElement_Game::SwitchIn(const std::string& name, Action inCompleteAction) 
 
 void UIElement_Game::InCompleteEvent() {
   LogUtils::Log(fmt::format("InCompleteEvent {}", _inCompleteAction != nullptr));
+  CoveredPictures::Closed();
   Invoke(std::exchange(_inCompleteAction, nullptr));
 }
 
 Routine UIElement_Game::SwitchOut(Action outCompleteAction, bool showConfirm, float waitForSeconds) {
   _outCompleteAction = std::move(outCompleteAction);
   co_await Seconds(waitForSeconds);
+  co_await CoveredPictures::AwaitReady();
   if (showConfirm) {
     uiElementConfirmContent->Show([this] { Open(); });
   } else {
@@ -36,6 +39,7 @@ Routine UIElement_Game::SwitchOut(Action outCompleteAction, bool showConfirm, fl
 }
 
 void UIElement_Game::Open() {
+  CoveredPictures::Opening();
   FeedbackHelper::OpenDoor();
   _animator->Play("Out");
 }

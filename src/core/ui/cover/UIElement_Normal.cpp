@@ -2,6 +2,7 @@
 
 #include "core/PrefsKeys.h"
 #include "core/audio/FeedbackHelper.h"
+#include "core/ui/cover/CoveredPictures.h"
 #include "core/ui/widgets/Extensions.h"
 #include "platform/assets/Localization.h"
 
@@ -32,13 +33,17 @@ void UIElement_Normal::SwitchIn(Action action, bool autoOut, Action autoOutActio
   _closing = Sequence(this)
                  .Append(MoveY(*topPanel, InAnimTime).To(0))
                  .Join(MoveY(*bottomPanel, InAnimTime).To(0))
-                 .Then([this] { _inTime = app().time().now; })
+                 .Then([this] {
+                   _inTime = app().time().now;
+                   CoveredPictures::Closed();
+                 })
                  .Then(std::move(action));
   if (autoOut) _closing.Then([this, autoOutAction] { Run(this, SwitchOut(autoOutAction, false)); });
 }
 
 Routine UIElement_Normal::SwitchOut(Action action, bool showConfirm) {
   co_await Until([this] { return !_closing.playing() && app().time().now - _inTime >= MinIntervalTime; });
+  co_await CoveredPictures::AwaitReady();
   RefreshPlayerName();
   if (showConfirm) {
     uiElementConfirmContent->Show([this, action] { Open(action); });
@@ -50,6 +55,7 @@ Routine UIElement_Normal::SwitchOut(Action action, bool showConfirm) {
 void UIElement_Normal::Open(Action action) {
   if (!IsUp()) return Invoke(action);
   if (!_opening.playing()) {
+    CoveredPictures::Opening();
     FeedbackHelper::OpenDoor();
     _opening = Sequence(this)
                    .Append(MoveY(*topPanel, OutAnimTime).To(_outTopPanelAnchorPosY).Eased(Ease::InQuad))
