@@ -47,8 +47,16 @@ TEST(RendererTest, ClipsWithYUpAndGradesTheFinishedPicture) {
   EXPECT_LT(RedAt(picture, 35, 63), 20);
   EXPECT_LT(RedAt(picture, 36, 64), 20);
 
+  // A quarter of the window, one triangle.
+  const FrameStats& stats = camera.renderer().lastFrame();
+  EXPECT_EQ(stats.windowPixels, 72 * 128);
+  EXPECT_NEAR(stats.shadedPixels, 36 * 64, 1);
+  EXPECT_EQ(stats.triangles, 1);
+
   list.grade = ColorGrade{.saturation = 0};
   EXPECT_NEAR(RedAt(camera.Take(list), 50, 30), 43, 1);
+  // The graded picture is drawn over the canvas once more.
+  EXPECT_NEAR(camera.renderer().lastFrame().overdraw(), 1.25, 0.01);
 }
 
 TEST(RendererTest, CopiesATextureOncePerRevisionAndDropsItWhenItIsGone) {

@@ -1,6 +1,9 @@
 #include "host/sdl/SdlRenderer.h"
 
+#include <array>
 #include <span>
+
+#include "platform/device/Coverage.h"
 
 namespace {
 
@@ -41,10 +44,24 @@ Vec2 SdlRenderer::OutputSize() const {
 void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
   SDL_SetRenderDrawColor(_renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
   SDL_RenderClear(_renderer.get());
+  const Vec2 window = OutputSize();
+  _frame = {.windowPixels = window.x * window.y};
   for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch, viewport);
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
   if (list.grade) Grade(*list.grade, PixelsOf(viewport.canvas(), viewport));
   _textures.Sweep();
+  _lastFrame = _frame;
+}
+
+void SdlRenderer::Count(std::span<const SDL_Vertex> triangles, const SDL_Rect& clip) {
+  const Rect pixels{{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}};
+  for (std::size_t at = 0; at + 3 <= triangles.size(); at += 3) {
+    const std::array<Vec2, 3> corners{Vec2(triangles[at].position.x, triangles[at].position.y),
+                                      Vec2(triangles[at + 1].position.x, triangles[at + 1].position.y),
+                                      Vec2(triangles[at + 2].position.x, triangles[at + 2].position.y)};
+    _frame.shadedPixels += ClippedArea(corners, pixels);
+    ++_frame.triangles;
+  }
 }
 
 void SdlRenderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport) {
@@ -62,6 +79,7 @@ void SdlRenderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, 
                          {vertex.r, vertex.g, vertex.b, vertex.a},
                          {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)}});
   }
+  Count(_vertices, clip);
   SDL_RenderSetClipRect(_renderer.get(), &clip);
   SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr,
                      0);
@@ -78,6 +96,8 @@ void SdlRenderer::Grade(const ColorGrade& grade, const SDL_Rect& area) {
                                                SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
   SDL_UpdateTexture(graded.get(), nullptr, picture.pixels.data(), picture.width * 4);
   SDL_RenderCopy(_renderer.get(), graded.get(), &area, &area);
+  _frame.shadedPixels += static_cast<double>(area.w) * area.h;
+  _frame.triangles += 2;
 }
 
 Bitmap SdlRenderer::ReadPixels() const {
