@@ -30,10 +30,18 @@ TextureCache::TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Copy& copy = _copies[&texture];
-  if (!copy.source || copy.revision != texture.Revision())
-    copy = {&texture, texture.Revision(), Upload(texture)};
+  if (!copy.source || copy.revision != texture.Revision()) {
+    bool opaque = false;
+    TextureHandle uploaded = Upload(texture, opaque);
+    copy = {&texture, texture.Revision(), std::move(uploaded), opaque};
+  }
   copy.inPicture = true;
   return copy.texture.get();
+}
+
+bool TextureCache::Opaque(const Texture& texture) const {
+  const auto copy = _copies.find(&texture);
+  return copy != _copies.end() && copy->second.texture && copy->second.opaque;
 }
 
 void TextureCache::Sweep() {
@@ -46,9 +54,13 @@ void TextureCache::Sweep() {
   });
 }
 
-TextureHandle TextureCache::Upload(const Texture& texture) const {
+TextureHandle TextureCache::Upload(const Texture& texture, bool& opaque) const {
   const std::shared_ptr<const Bitmap> bitmap = texture.Pixels();
   if (!bitmap) return nullptr;
+  // Most pictures that are not opaque are transparent at their first pixel already.
+  opaque = true;
+  for (std::size_t alpha = 3; opaque && alpha < bitmap->pixels.size(); alpha += 4)
+    opaque = bitmap->pixels[alpha] == 255;
   TextureHandle copy(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        bitmap->width, bitmap->height));
   if (!copy || SDL_UpdateTexture(copy.get(), nullptr, bitmap->pixels.data(), bitmap->width * 4) != 0) {

@@ -13,6 +13,8 @@ class TextureCache {
 
   /// Null when the texture has no pixels to give.
   SDL_Texture* Get(const Texture& texture);
+  /// Whether the copy that `Get` gave has no pixel that lets anything through.
+  bool Opaque(const Texture& texture) const;
   /// Ends a picture: drops the copies of textures that are gone or have long been left out of the pictures.
   void Sweep();
   void Clear() { _copies.clear(); }
@@ -23,11 +25,12 @@ class TextureCache {
     Ref<const Texture> source;
     int revision = 0;
     TextureHandle texture;
+    bool opaque = false;
     bool inPicture = false;
     std::chrono::steady_clock::time_point lastDrawn;
   };
 
-  TextureHandle Upload(const Texture& texture) const;
+  TextureHandle Upload(const Texture& texture, bool& opaque) const;
   void AddMipmaps(SDL_Texture& texture) const;
 
   SDL_Renderer& _renderer;
