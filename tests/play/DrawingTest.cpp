@@ -17,6 +17,7 @@
 #include "core/ui/UIPanelManager.h"
 #include "core/ui/cover/PanelSwitcher.h"
 #include "games/UIPanel_Game.h"
+#include "games/mini/turn_things/TurnThingsGameManager.h"
 #include "host/sdl/SdlImages.h"
 #include "host/sdl/SdlWindow.h"
 #include "platform/device/Coverage.h"
@@ -176,7 +177,22 @@ TEST(DrawingTest, EveryScreenLooksTheSameComposedAsDrawnPlainly) {
 struct Meter {
   double cpu = 0, wall = 0, shaded = 0, window = 0;
   int frames = 0;
+  /// Painting and planning each frame, on the main thread.
+  std::vector<double> ours;
+
+  double Percentile(double share) {
+    if (ours.empty()) return 0;
+    std::ranges::sort(ours);
+    return ours[std::min(ours.size() - 1,
+                         static_cast<std::size_t>(share * static_cast<double>(ours.size())))];
+  }
 };
+
+double ThreadCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -285,17 +301,21 @@ TEST(DrawingCostTest, MovingScreensInARealWindow) {
     if (mode == 0) {
       window->Measure();
       window->Show(floor);
-    } else if (app.NeedsDraw()) {
+    } else if (app.NeedsDraw() && measured) {
       window->Measure();
+      const double paintStart = ThreadCpuSeconds();
       const DrawList& list = app.Draw();
+      const double painting = ThreadCpuSeconds() - paintStart;
       window->Show(list);
+      if (meter) meter->ours.push_back(painting + window->renderer().lastFrame().planSeconds);
       if (meter && mode == 2 && meter->frames % 50 == 25 && std::getenv("LAMPLIGHT_DRAWING_EXPLAIN")) {
         std::cout << moment << ":\n";
         Explain(list, window->renderer().compositor(), canvas);
       }
     }
+    // Frames come at the display's rate while measured, and as fast as they may otherwise.
     next = std::max(next + std::chrono::microseconds(16667), start);
-    std::this_thread::sleep_until(next);
+    if (!moment.empty()) std::this_thread::sleep_until(next);
     if (!meter) return;
     meter->cpu += CpuSeconds() - cpu;
     meter->wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -327,13 +347,35 @@ TEST(DrawingCostTest, MovingScreensInARealWindow) {
   }
   moment = "";
 
-  for (const auto& [name, each] : meters) {
+  // The pile of pictures, painted and planned afresh each frame as the bot taps its way through it.
+  Meter pile;
+  bot.onMove = [&] {
+    const auto panels = UIPanelManager::Instance();
+    const auto game = panels ? panels->GetTopUIPanel().As<UIPanel_Game>() : nullptr;
+    const auto manager = game ? game->gameManager.As<TurnThingsGameManager>() : nullptr;
+    if (!manager || PanelSwitcher::Instance()->IsUp() || manager->items().size() < 51) return;
+    for (int frame = 0; frame < 30; ++frame) {
+      rig.Frame();
+      const double paintStart = ThreadCpuSeconds();
+      const DrawList& list = app().Draw();
+      const double painting = ThreadCpuSeconds() - paintStart;
+      window->Show(list);
+      pile.ours.push_back(painting + window->renderer().lastFrame().planSeconds);
+    }
+  };
+  bot.PlayUntil([&] { return pile.ours.size() >= 300; });
+  std::cout << fmt::format("51-picture pile: painting and planning p50 {:.3f} ms p99 {:.3f} ms\n",
+                           pile.Percentile(0.5) * 1e3, pile.Percentile(0.99) * 1e3);
+
+  for (auto& [name, each] : meters) {
     for (int mode = 0; mode < 3; ++mode) {
-      const Meter& meter = each[mode];
-      std::cout << fmt::format("{:20} {:9} {:5.2f} cores, {:4.2f}x the floor, overdraw {:4.2f}, {} frames\n",
-                               name, modes[mode], meter.cpu / meter.wall,
-                               (meter.cpu / meter.wall) / (each[0].cpu / each[0].wall),
-                               meter.shaded / meter.window, meter.frames);
+      Meter& meter = each[mode];
+      std::cout << fmt::format(
+          "{:20} {:9} {:5.2f} cores, {:4.2f}x the floor, overdraw {:4.2f}, {} frames, painting and planning "
+          "p50 {:.3f} ms p99 {:.3f} ms\n",
+          name, modes[mode], meter.cpu / meter.wall, (meter.cpu / meter.wall) / (each[0].cpu / each[0].wall),
+          meter.shaded / meter.window, meter.frames, meter.Percentile(0.5) * 1e3,
+          meter.Percentile(0.99) * 1e3);
     }
   }
 }

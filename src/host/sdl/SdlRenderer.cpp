@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <span>
 
@@ -131,10 +132,12 @@ void SdlRenderer::DrawPlainly(const DrawList& list) {
 }
 
 void SdlRenderer::DrawComposed(const DrawList& list) {
+  const auto start = std::chrono::steady_clock::now();
   const Compositor::Plan& plan = _compositor.Compose(list, [this](const Texture* texture) {
     if (!texture) return true;
     return _textures.Get(*texture) && _textures.Opaque(*texture);
   });
+  _frame.planSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (const std::uint64_t id : plan.dropped) _layers.erase(id);
   for (const Compositor::Step& step : plan.steps) {
     switch (step.kind) {

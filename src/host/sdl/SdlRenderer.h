@@ -18,6 +18,8 @@ struct FrameStats {
   /// Layers shown, and those of them that were drawn anew.
   int layers = 0;
   int layersMade = 0;
+  /// Spent planning it.
+  double planSeconds = 0;
 
   /// How many times over the window was shaded.
   double overdraw() const { return windowPixels > 0 ? shadedPixels / windowPixels : 0; }
