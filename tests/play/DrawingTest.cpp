@@ -311,6 +311,12 @@ TEST(DrawingCostTest, MovingScreensInARealWindow) {
       if (meter && mode == 2 && meter->frames % 50 == 25 && std::getenv("LAMPLIGHT_DRAWING_EXPLAIN")) {
         std::cout << moment << ":\n";
         Explain(list, window->renderer().compositor(), canvas);
+        for (const DrawList::Cover& cover : list.covers) {
+          std::cout << fmt::format(
+              "  cover at {} {:.0f},{:.0f} to {:.0f},{:.0f} {}\n", cover.firstIndex, cover.rect.min.x,
+              cover.rect.min.y, cover.rect.max.x, cover.rect.max.y,
+              !cover.texture || window->renderer().textures().Opaque(*cover.texture) ? "opaque" : "");
+        }
       }
     }
     // Frames come at the display's rate while measured, and as fast as they may otherwise.
