@@ -74,7 +74,7 @@ void GameLoop::Take(const SDL_Event& event) {
     Take(event.window);
   } else if (event.type == SDL_SENSORUPDATE) {
     _sensors.OnEvent(event.sensor);
-  } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+  } else if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
     _window.ForgetTextures();
     _windowStale = true;
   }

@@ -37,6 +37,23 @@ int RedAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * pict
 int GreenAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 1]; }
 int BlueAt(const Bitmap& picture, int x, int y) { return picture.pixels[(y * picture.width + x) * 4 + 2]; }
 
+/// Adds a quad as a node of its own below the first part.
+void AddQuad(DrawList& list, const Texture& texture, const Rect& rect, std::uint8_t alpha,
+             std::uint64_t key) {
+  const int first = static_cast<int>(list.indices.size()), corner = static_cast<int>(list.vertices.size());
+  for (const Vec2 at : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)})
+    list.vertices.push_back({at, 255, 255, 255, alpha, {0, 0}});
+  list.indices.insert(list.indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+  list.batches.push_back({&texture, kWholeCanvas, first, 6});
+  if (list.parts.empty()) list.parts.push_back({0, 0, 0, 1, 0, kWholeCanvas, {}, 0});
+  const float area = rect.size().x * rect.size().y;
+  list.parts.push_back(
+      {first, first + 6, first + 6, static_cast<int>(list.parts.size()) + 1, key, rect, rect, area});
+  list.parts[0].endIndex = first + 6;
+  list.parts[0].endPart = static_cast<int>(list.parts.size());
+  list.parts[0].area += area;
+}
+
 TEST(ViewportTest, CentresTheCanvasInAWindowOfAnotherShape) {
   const Viewport wide(kCanvas, {1000, 640}), tall(kCanvas, {360, 1000});
   EXPECT_EQ(wide.ToPixel({-360, 640}), Vec2(320, 0));
@@ -53,8 +70,66 @@ TEST(RendererTest, ClipsWithYUpAndGradesTheFinishedPicture) {
   EXPECT_LT(RedAt(picture, 35, 63), 20);
   EXPECT_LT(RedAt(picture, 36, 64), 20);
 
+  // A quarter of the window, one triangle.
+  const FrameStats& stats = camera.renderer().lastFrame();
+  EXPECT_EQ(stats.windowPixels, 72 * 128);
+  EXPECT_NEAR(stats.shadedPixels, 36 * 64, 1);
+  EXPECT_EQ(stats.triangles, 1);
+
   list.grade = ColorGrade{.saturation = 0};
   EXPECT_NEAR(RedAt(camera.Take(list), 50, 30), 43, 1);
+  // The graded picture is drawn over the canvas once more.
+  EXPECT_NEAR(camera.renderer().lastFrame().overdraw(), 1.25, 0.01);
+}
+
+TEST(RendererTest, ALayerOfHalfTransparentPicturesComposesAsTheyWouldDrawn) {
+  Camera composed(kCanvas, 0.1f), plain(kCanvas, 0.1f, false);
+  ASSERT_TRUE(composed.renderer().composing());
+  const FlatTexture grey({100, 100, 100, 255}), red({250, 0, 0, 128}), blue({0, 0, 250, 255});
+  int layers = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    DrawList list;
+    AddQuad(list, grey, kWholeCanvas, 255, 1);
+    AddQuad(list, red, {{-360, -640}, {100, 640}}, 255, 2);
+    AddQuad(list, blue, {{-100, -640}, {360, 640}}, 128, 3);
+    // Something that moves over them, so that they are a run below it.
+    AddQuad(list, grey, {{0, 0}, {10.0f + frame, 10}}, 255, 100 + frame);
+    list.parts[0].key = frame;
+    const Bitmap a = composed.Take(list), b = plain.Take(list);
+    layers += composed.renderer().lastFrame().layers;
+    for (const Vec2 at : {Vec2(5, 100), Vec2(30, 100), Vec2(60, 100), Vec2(40, 60)}) {
+      for (int channel = 0; channel < 3; ++channel) {
+        const std::size_t byte = (static_cast<int>(at.y) * a.width + static_cast<int>(at.x)) * 4 + channel;
+        EXPECT_NEAR(a.pixels[byte], b.pixels[byte], 2) << "frame " << frame << " at " << at.x << ", " << at.y;
+      }
+    }
+  }
+  EXPECT_GT(layers, 3);
+  // Drawn plainly, the red over the grey and the blue over both: three whole canvases and a bit.
+  EXPECT_GT(plain.renderer().lastFrame().overdraw(), 2);
+  EXPECT_LT(composed.renderer().lastFrame().overdraw(), 1.2);
+}
+
+TEST(RendererTest, EdgesOnPixelCentresFallOnTheSamePixelsInALayer) {
+  Camera composed(kCanvas, 0.1f), plain(kCanvas, 0.1f, false);
+  const FlatTexture grey({100, 100, 100, 255}), red({250, 0, 0, 255});
+  int layers = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    DrawList list;
+    AddQuad(list, grey, kWholeCanvas, 255, 1);
+    AddQuad(list, red, kWholeCanvas, 60, 4);
+    // Each edge halfway across a row or column of pixels.
+    AddQuad(list, red, {{-255, 235}, {-155, 435}}, 255, 2);
+    AddQuad(list, red, {{-55, -165}, {45, 35}}, 128, 3);
+    AddQuad(list, grey, {{200, 0}, {210.0f + frame, 10}}, 255, 100 + frame);
+    list.parts[0].key = frame;
+    const Bitmap a = composed.Take(list), b = plain.Take(list);
+    layers += composed.renderer().lastFrame().layers;
+    int off = 0;
+    for (std::size_t at = 0; at < a.pixels.size(); ++at) off += std::abs(a.pixels[at] - b.pixels[at]) > 2;
+    EXPECT_EQ(off, 0) << "frame " << frame;
+  }
+  EXPECT_GT(layers, 0);
 }
 
 TEST(RendererTest, CopiesATextureOncePerRevisionAndDropsItWhenItIsGone) {

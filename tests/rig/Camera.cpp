@@ -16,11 +16,11 @@ SDL_Window* OpenWindow(Vec2 pixels) {
 
 }  // namespace
 
-Camera::Camera(Vec2 canvas, float pixelsPerUnit)
+Camera::Camera(Vec2 canvas, float pixelsPerUnit, bool composing)
     : _canvas(canvas),
       _video(OffscreenVideo()),
       _window(OpenWindow(canvas * pixelsPerUnit)),
-      _renderer(*_window) {}
+      _renderer(*_window, composing) {}
 
 Bitmap Camera::Take(const DrawList& list) {
   _renderer.Draw(list, Viewport(_canvas, _renderer.OutputSize()));

@@ -5,7 +5,8 @@
 /// The real renderer on a window that no display shows.
 class Camera {
  public:
-  Camera(Vec2 canvas, float pixelsPerUnit);
+  /// With `composing` false, the renderer draws everything every time.
+  Camera(Vec2 canvas, float pixelsPerUnit, bool composing = true);
 
   Bitmap Take(const DrawList& list);
   SdlRenderer& renderer() { return _renderer; }

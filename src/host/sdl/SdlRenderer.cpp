@@ -1,6 +1,12 @@
 #include "host/sdl/SdlRenderer.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <span>
+
+#include "platform/device/Coverage.h"
 
 namespace {
 
@@ -13,12 +19,50 @@ SDL_Renderer* CreateRenderer(SDL_Window& window) {
   return renderer;
 }
 
+/// A layer holds colour already multiplied by its alpha.
+SDL_BlendMode Premultiplied() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// SDL's own software renderer has no such blend, and some drivers draw into no texture.
+bool CanCompose(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return false;
+  const TextureHandle probe(
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1));
+  return probe && SDL_SetTextureBlendMode(probe.get(), Premultiplied()) == 0;
+}
+
+// GL draws into a texture with y up and into the window with y down, so that an edge halfway across a row of
+// pixels would fall on the other row in a layer. Drawn upside down and shown turned back, it falls alike.
+bool MirrorsLayers(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+}
+
 void GradePixel(std::span<std::uint8_t, 3> pixel, const ColorGrade& grade) {
   const float grey = (0.2125f * pixel[0] + 0.7154f * pixel[1] + 0.0721f * pixel[2]) * grade.brightness;
   for (std::uint8_t& channel : pixel) {
     const float saturated = std::lerp(grey, channel * grade.brightness, grade.saturation);
     channel = std::lround(std::clamp(std::lerp(127.5f, saturated, grade.contrast), 0.0f, 255.0f));
   }
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}
+
+/// The parts of `clip` outside `hole`: above, below, left and right of it.
+std::array<SDL_Rect, 4> Around(const SDL_Rect& clip, const SDL_Rect& hole) {
+  const SDL_Rect cut = Intersection(clip, hole);
+  if (SDL_RectEmpty(&cut)) return {clip, SDL_Rect{}, SDL_Rect{}, SDL_Rect{}};
+  return {SDL_Rect{clip.x, clip.y, clip.w, cut.y - clip.y},
+          SDL_Rect{clip.x, cut.y + cut.h, clip.w, clip.y + clip.h - cut.y - cut.h},
+          SDL_Rect{clip.x, cut.y, cut.x - clip.x, cut.h},
+          SDL_Rect{cut.x + cut.w, cut.y, clip.x + clip.w - cut.x - cut.w, cut.h}};
 }
 
 }  // namespace
@@ -30,7 +74,14 @@ SDL_Rect PixelsOf(const Rect& world, const Viewport& viewport) {
   return {round(from.x), round(from.y), round(to.x) - round(from.x), round(to.y) - round(from.y)};
 }
 
-SdlRenderer::SdlRenderer(SDL_Window& window) : _renderer(CreateRenderer(window)), _textures(*_renderer) {}
+SdlRenderer::SdlRenderer(SDL_Window& window, bool composing)
+    : _renderer(CreateRenderer(window)),
+      _textures(*_renderer),
+      _canCompose(CanCompose(*_renderer)),
+      _composing(composing && _canCompose),
+      _mirrorsLayers(MirrorsLayers(*_renderer)),
+      _premultiplied(Premultiplied()),
+      _compositor(Rect{}) {}
 
 Vec2 SdlRenderer::OutputSize() const {
   int width = 0, height = 0;
@@ -38,34 +89,191 @@ Vec2 SdlRenderer::OutputSize() const {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
+void SdlRenderer::Forget() {
+  _textures.Clear();
+  _layers.clear();
+  _compositor.Forget();
+}
+
+void SdlRenderer::SetComposing(bool composing) {
+  _composing = composing && _canCompose;
+  _layers.clear();
+  _compositor.Forget();
+}
+
 void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
   _textures.Prepare(list, viewport);
+  // Layers hold whole pixels of one viewport.
+  if (_viewport != viewport) {
+    _viewport = viewport;
+    _layers.clear();
+    _compositor = Compositor(viewport.canvas());
+  }
   SDL_SetRenderDrawColor(_renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
   SDL_RenderClear(_renderer.get());
-  for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch, viewport);
+  const Vec2 window = OutputSize();
+  _frame = {.windowPixels = window.x * window.y};
+  _origin = Vec2(0);
+  _window = _target = {0, 0, static_cast<int>(window.x), static_cast<int>(window.y)};
+  // A list made by hand tells nothing of its parts.
+  if (_composing && !list.parts.empty()) {
+    DrawComposed(list);
+  } else {
+    DrawPlainly(list);
+  }
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
   if (list.grade) Grade(*list.grade, PixelsOf(viewport.canvas(), viewport));
   _textures.Sweep();
+  _lastFrame = _frame;
 }
 
-void SdlRenderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport) {
-  const SDL_Rect clip = PixelsOf(batch.clip, viewport);
+void SdlRenderer::DrawPlainly(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.batches)
+    DrawTriangles(list, batch, batch.firstIndex, batch.firstIndex + batch.indexCount, false, {});
+}
+
+void SdlRenderer::DrawComposed(const DrawList& list) {
+  const auto start = std::chrono::steady_clock::now();
+  const Compositor::Plan& plan = _compositor.Compose(list, [this](const Texture* texture) {
+    if (!texture) return true;
+    return _textures.Get(*texture) && _textures.IsOpaque(*texture);
+  });
+  _frame.planSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (const std::uint64_t id : plan.dropped) _layers.erase(id);
+  for (const Compositor::Step& step : plan.steps) {
+    switch (step.kind) {
+      case Compositor::Step::Kind::Draw:
+      case Compositor::Step::Kind::DrawOpaque:
+        DrawIndices(list, step.firstIndex, step.endIndex, step.kind == Compositor::Step::Kind::DrawOpaque,
+                    step.hole);
+        break;
+      case Compositor::Step::Kind::BeginLayer:
+        BeginLayer(step.layer, step.bounds);
+        break;
+      case Compositor::Step::Kind::EndLayer:
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        _origin = Vec2(0);
+        _mirror = 0;
+        _target = _window;
+        break;
+      case Compositor::Step::Kind::ShowLayer:
+        ShowLayer(step.layer);
+        break;
+    }
+  }
+}
+
+void SdlRenderer::BeginLayer(std::uint64_t id, const Rect& bounds) {
+  // A pixel more on each side than the bounds reach, and no more than the window has.
+  const Vec2 from = _viewport->ToPixel({bounds.min.x, bounds.max.y});
+  const Vec2 to = _viewport->ToPixel({bounds.max.x, bounds.min.y});
+  const SDL_Rect wanted{static_cast<int>(std::floor(from.x)) - 1, static_cast<int>(std::floor(from.y)) - 1,
+                        static_cast<int>(std::ceil(to.x) - std::floor(from.x)) + 2,
+                        static_cast<int>(std::ceil(to.y) - std::floor(from.y)) + 2};
+  const SDL_Rect pixels = Intersection(wanted, _target);
+  Layer& layer = _layers[id];
+  layer.pixels = pixels;
+  layer.texture.reset();
+  if (SDL_RectEmpty(&pixels)) return;
+  layer.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        pixels.w, pixels.h));
+  if (!layer.texture || SDL_SetRenderTarget(_renderer.get(), layer.texture.get()) != 0) {
+    // Its run is drawn straight into the window instead, and the next picture tries no layer it has.
+    layer.texture.reset();
+    _compositor.Forget();
+    return;
+  }
+  SDL_SetTextureBlendMode(layer.texture.get(), _premultiplied);
+  SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);
+  SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 0);
+  SDL_RenderSetClipRect(_renderer.get(), nullptr);
+  SDL_RenderClear(_renderer.get());
+  _origin = {pixels.x, pixels.y};
+  _mirror = _mirrorsLayers ? pixels.h : 0;
+  _target = pixels;
+  ++_frame.layersMade;
+}
+
+void SdlRenderer::ShowLayer(std::uint64_t id) {
+  const auto layer = _layers.find(id);
+  if (layer == _layers.end() || !layer->second.texture) return;
+  SDL_RenderSetClipRect(_renderer.get(), nullptr);
+  SDL_RenderCopyEx(_renderer.get(), layer->second.texture.get(), nullptr, &layer->second.pixels, 0, nullptr,
+                   _mirrorsLayers ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  _frame.shadedPixels += static_cast<double>(layer->second.pixels.w) * layer->second.pixels.h;
+  _frame.triangles += 2;
+  ++_frame.layers;
+}
+
+void SdlRenderer::DrawIndices(const DrawList& list, int firstIndex, int endIndex, bool opaque,
+                              const Rect& hole) {
+  // The batch that holds the first index, and those after it.
+  auto batch = std::ranges::upper_bound(list.batches, firstIndex, {}, &DrawList::Batch::firstIndex);
+  if (batch != list.batches.begin()) --batch;
+  for (; batch != list.batches.end() && batch->firstIndex < endIndex; ++batch) {
+    const int from = std::max(firstIndex, batch->firstIndex);
+    const int to = std::min(endIndex, batch->firstIndex + batch->indexCount);
+    if (from < to) DrawTriangles(list, *batch, from, to, opaque, hole);
+  }
+}
+
+void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex,
+                                int endIndex, bool opaque, const Rect& hole) {
+  const SDL_Rect clip = Intersection(PixelsOf(batch.clip, *_viewport), _target);
   if (SDL_RectEmpty(&clip)) return;
   SDL_Texture* texture = batch.texture ? _textures.Get(*batch.texture) : nullptr;
   if (batch.texture && !texture) return;
 
   _vertices.clear();
-  for (const int index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
+  for (const int index : std::span(list.indices).subspan(firstIndex, endIndex - firstIndex)) {
     const Vertex& vertex = list.vertices[index];
-    const Vec2 pixel = viewport.ToPixel(vertex.position);
+    Vec2 pixel = _viewport->ToPixel(vertex.position) - _origin;
+    if (_mirror) pixel.y = static_cast<float>(_mirror) - pixel.y;
     // SDL refuses a whole batch for one texture position that rounding has pushed out of range.
     _vertices.push_back({{pixel.x, pixel.y},
                          {vertex.r, vertex.g, vertex.b, vertex.a},
                          {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)}});
   }
-  SDL_RenderSetClipRect(_renderer.get(), &clip);
-  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr,
-                     0);
+  if (opaque) {
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+  }
+  for (SDL_Rect band : Around(clip, Inside(hole))) {
+    if (SDL_RectEmpty(&band)) continue;
+    band.x -= static_cast<int>(_origin.x);
+    band.y -= static_cast<int>(_origin.y);
+    if (_mirror) band.y = _mirror - band.y - band.h;
+    Count(_vertices, band);
+    SDL_RenderSetClipRect(_renderer.get(), &band);
+    SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       nullptr, 0);
+  }
+  if (opaque) {
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+  }
+}
+
+SDL_Rect SdlRenderer::Inside(const Rect& hole) const {
+  if (hole.empty()) return {};
+  // Only pixels whose centres it holds, less one on each side, are surely under it.
+  const Vec2 from = _viewport->ToPixel({hole.min.x, hole.max.y});
+  const Vec2 to = _viewport->ToPixel({hole.max.x, hole.min.y});
+  const int left = static_cast<int>(std::ceil(from.x)) + 1, top = static_cast<int>(std::ceil(from.y)) + 1;
+  const int right = static_cast<int>(std::floor(to.x)) - 1, bottom = static_cast<int>(std::floor(to.y)) - 1;
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+void SdlRenderer::Count(std::span<const SDL_Vertex> triangles, const SDL_Rect& clip) {
+  const Rect pixels{{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}};
+  for (std::size_t at = 0; at + 3 <= triangles.size(); at += 3) {
+    const std::array<Vec2, 3> corners{Vec2(triangles[at].position.x, triangles[at].position.y),
+                                      Vec2(triangles[at + 1].position.x, triangles[at + 1].position.y),
+                                      Vec2(triangles[at + 2].position.x, triangles[at + 2].position.y)};
+    _frame.shadedPixels += ClippedArea(corners, pixels);
+    ++_frame.triangles;
+  }
 }
 
 // SDL has no shaders, so the finished picture makes a round trip through memory.
@@ -79,6 +287,8 @@ void SdlRenderer::Grade(const ColorGrade& grade, const SDL_Rect& area) {
                                                SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
   SDL_UpdateTexture(graded.get(), nullptr, picture.pixels.data(), picture.width * 4);
   SDL_RenderCopy(_renderer.get(), graded.get(), &area, &area);
+  _frame.shadedPixels += static_cast<double>(area.w) * area.h;
+  _frame.triangles += 2;
 }
 
 Bitmap SdlRenderer::ReadPixels() const {

@@ -67,7 +67,8 @@ SdlWindow::SdlWindow(const std::string& title)
     : _video(PrepareVideo()),
       _canvas(CanvasFor(DesktopSize(_video))),
       _window(OpenWindow(title, _canvas, DesktopSize(_video))),
-      _renderer(*_window),
+      // "plain" draws everything every time, to compare with or to find a fault by.
+      _renderer(*_window, Environment::Variable("LAMPLIGHT_DRAWING") != "plain"),
       _viewport(_canvas, _renderer.OutputSize()) {
   SDL_StopTextInput();
   // Only now, because choosing a renderer may replace the window with another.

@@ -24,7 +24,8 @@ class SdlWindow final : public Screen {
   void Measure() { _viewport = Viewport(_canvas, _renderer.OutputSize()); }
   void Show(const DrawList& list);
   /// For when the renderer has lost its textures.
-  void ForgetTextures() { _renderer.textures().Clear(); }
+  void ForgetTextures() { _renderer.Forget(); }
+  SdlRenderer& renderer() { return _renderer; }
 
   /// In the desktop's points, which on a dense screen are larger than pixels.
   Vec2 SizeInPoints() const;

@@ -20,6 +20,7 @@ class Viewport {
   Rect canvas() const { return {-_canvas / 2.0f, _canvas / 2.0f}; }
   Vec2 ToPixel(Vec2 world) const { return _corner + (world * kFlip + _canvas / 2.0f) * _scale; }
   Vec2 ToWorld(Vec2 pixel) const { return ((pixel - _corner) / _scale - _canvas / 2.0f) * kFlip; }
+  bool operator==(const Viewport&) const = default;
 
  private:
   static constexpr Vec2 kFlip{1, -1};

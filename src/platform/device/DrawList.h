@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,16 @@ class Texture : public Object {
   virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
   /// Goes up whenever the pixels change.
   virtual int Revision() const { return 0; }
+  /// Never the same for two textures of one run, even where one takes the place of another in memory.
+  std::uint64_t identity() const { return _identity; }
+
+ private:
+  static std::uint64_t NextIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+
+  std::uint64_t _identity = NextIdentity();
 };
 
 /// A corner of a triangle: world position, tint, and texture position from the top-left in 0..1.
@@ -41,8 +52,41 @@ struct DrawList {
     int indexCount;
   };
 
+  /// What one painted node drew, its own triangles first and then those of the nodes below it. Nodes that
+  /// drew nothing have none.
+  struct Part {
+    int firstIndex;
+    /// Where the triangles of the nodes below it begin.
+    int childIndex;
+    int endIndex;
+    /// The first part after those below it.
+    int endPart;
+    /// Equal for two subtrees that draw the same pixels, and (all but surely) different otherwise.
+    std::uint64_t key;
+    /// What its triangles may cover, clips applied, in world units.
+    Rect bounds;
+    Rect ownBounds;
+    /// The area that its triangles cover, each as often as it is drawn over, in square world units.
+    float area;
+    /// What painted it, for tools that explain a picture.
+    const void* source = nullptr;
+  };
+
+  /// An upright quad of full opacity in its colours, which hides what lies wholly under it where its
+  /// texture is opaque too.
+  struct Cover {
+    Rect rect;
+    /// Null for flat colour.
+    const Texture* texture;
+    int firstIndex;
+  };
+
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
+  /// In drawing order: each part is followed by those of the nodes below it.
+  std::vector<Part> parts;
+  /// The larger ones, in drawing order.
+  std::vector<Cover> covers;
   std::optional<ColorGrade> grade;
 };

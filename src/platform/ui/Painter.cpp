@@ -2,39 +2,96 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "platform/device/Coverage.h"
 #include "platform/scene/Node.h"
 
 namespace {
 
+/// Polygons have few corners: quads, and the triangles of a sweep.
+constexpr int kMostCorners = 8;
+constexpr std::uint64_t kEmpty = 0x6a09e667f3bcc908;
+/// A cover must hide at least this share of the canvas.
+constexpr float kSmallestCoverShare = 1.0f / 64;
+
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value * 0x9e3779b97f4a7c15;
+  return ((hash << 27) | (hash >> 37)) * 0x94d049bb133111eb;
+}
+
+std::uint64_t Bits(Vec2 v) {
+  std::uint32_t x, y;
+  std::memcpy(&x, &v.x, 4);
+  std::memcpy(&y, &v.y, 4);
+  return (std::uint64_t{x} << 32) | y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 }  // namespace
+
+Painter::Painter(DrawList& list, const Rect& canvas)
+    : _list(list),
+      _state{{}, canvas, canvas},
+      _smallestCover(canvas.size().x * canvas.size().y * kSmallestCoverShare) {}
 
 void Painter::Paint(const Node& top, DrawList& list) {
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
+  list.parts.clear();
+  list.covers.clear();
   list.grade.reset();
   Painter(list, top.rect()).PaintNode(top);
 }
 
-void Painter::PaintNode(const Node& node) {
+bool Painter::PaintNode(const Node& node) {
   for (const auto& component : node.components()) component->OnPreparePaint(*this);
-  if (_state.alpha <= 0 || _state.clip.empty()) return;
+  if (_state.alpha <= 0 || _state.clip.empty()) return false;
+
+  const int partAt = static_cast<int>(_list.parts.size());
+  const int firstIndex = static_cast<int>(_list.indices.size());
+  _list.parts.emplace_back();
+  _drawn = {kEmpty, {}, 0};
   for (const auto& component : node.components()) component->OnPaint(*this);
+  const Rect ownBounds = _drawn.bounds;
+  const int childIndex = static_cast<int>(_list.indices.size());
 
   const State own = _state;
+  Drawn subtree = _drawn;
   for (int i = 0; i < node.childCount(); ++i) {
     const Node& child = node.child(i);
     if (!child.active()) continue;
     _state = {own.toWorld * child.placement().ToParent(own.rect), child.placement().RectIn(own.rect),
               own.clip, own.alpha};
-    PaintNode(child);
+    if (!PaintNode(child)) continue;
+    subtree.key = Mix(subtree.key, _drawn.key);
+    subtree.bounds = Union(subtree.bounds, _drawn.bounds);
+    subtree.area += _drawn.area;
   }
+  _state = own;
+
+  const int endIndex = static_cast<int>(_list.indices.size());
+  if (endIndex == firstIndex) {
+    _list.parts.resize(partAt);
+    return false;
+  }
+  _drawn = subtree;
+  _list.parts[partAt] = {firstIndex,  childIndex,     endIndex,  static_cast<int>(_list.parts.size()),
+                         subtree.key, subtree.bounds, ownBounds, subtree.area,
+                         &node};
+  return true;
 }
 
 Painter::Quad Painter::MakeQuad(const Rect& rect, const Rect& uv, Color color) {
@@ -47,20 +104,39 @@ Painter::Quad Painter::MakeQuad(const Rect& rect, const Rect& uv, Color color) {
 void Painter::Draw(const Texture* texture, std::span<const Corner> polygon) {
   const int first = static_cast<int>(_list.vertices.size());
   Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const auto& [position, uv, color] : polygon) {
+  std::array<Vec2, kMostCorners> corners;
+  int alphas = 255;
+  for (int i = 0; const auto& [position, uv, color] : polygon) {
     const Vec2 world = _state.toWorld.Point(position);
+    if (i < kMostCorners) corners[i++] = world;
     bounds = {{std::min(bounds.min.x, world.x), std::min(bounds.min.y, world.y)},
               {std::max(bounds.max.x, world.x), std::max(bounds.max.y, world.y)}};
-    _list.vertices.push_back({world,
-                              ToByte(color.r),
-                              ToByte(color.g),
-                              ToByte(color.b),
-                              ToByte(color.a * _state.alpha),
-                              {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+    const Vertex& vertex = _list.vertices.emplace_back(
+        world, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _state.alpha),
+        Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)));
+    alphas &= vertex.a;
   }
-  if (bounds.Intersection(_state.clip).empty()) {
+  const Rect shown = bounds.Intersection(_state.clip);
+  if (shown.empty() || polygon.size() < 3) {
     _list.vertices.resize(first);
     return;
+  }
+
+  std::uint64_t key = Mix(_drawn.key, texture ? texture->identity() : 0);
+  if (texture) key = Mix(key, static_cast<std::uint64_t>(texture->Revision()));
+  key = Mix(Mix(key, Bits(_state.clip.min)), Bits(_state.clip.max));
+  for (const Vertex& vertex : std::span(_list.vertices).subspan(first)) {
+    std::uint32_t tint;
+    std::memcpy(&tint, &vertex.r, 4);
+    key = Mix(Mix(Mix(key, Bits(vertex.position)), Bits(vertex.uv)), tint);
+  }
+  const std::span<const Vec2> outline(corners.data(), std::min<std::size_t>(polygon.size(), kMostCorners));
+  const float area = ClippedArea(outline, _state.clip);
+  _drawn = {key, Union(_drawn.bounds, shown), _drawn.area + area};
+  // An upright rectangle covers its bounds.
+  if (alphas == 255 && polygon.size() == 4 && area >= _smallestCover &&
+      area >= 0.999f * shown.size().x * shown.size().y) {
+    _list.covers.push_back({shown, texture, static_cast<int>(_list.indices.size())});
   }
 
   if (_list.batches.empty() || _list.batches.back().texture != texture ||

@@ -45,10 +45,20 @@ class Painter {
     Rect clip;
     float alpha = 1;
   };
+  /// What the node being painted has drawn so far.
+  struct Drawn {
+    std::uint64_t key;
+    Rect bounds;
+    float area = 0;
+  };
 
-  Painter(DrawList& list, const Rect& canvas) : _list(list), _state{{}, canvas, canvas} {}
-  void PaintNode(const Node& node);
+  Painter(DrawList& list, const Rect& canvas);
+  /// Whether anything was drawn.
+  bool PaintNode(const Node& node);
 
   DrawList& _list;
   State _state;
+  Drawn _drawn;
+  /// Smaller covers hide too little to be worth their test.
+  float _smallestCover;
 };
