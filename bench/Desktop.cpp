@@ -7,8 +7,9 @@
 
 namespace {
 
-/// A common desktop's shape, on which the game opens a portrait window with bars beside its canvas.
-constexpr Vec2 kScreen{1920, 1080};
+/// A wide desktop, on which the game opens a portrait window with bars beside its canvas: 662×1178 pixels,
+/// the size at which its targets were set.
+constexpr Vec2 kScreen{1920, 1280};
 
 }  // namespace
 

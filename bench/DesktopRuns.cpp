@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <regex>
 #include <thread>
 
@@ -23,7 +24,12 @@ constexpr const char* kTitle = "Lamplight Files";
 /// Long enough for the splash and the doors to be over.
 constexpr auto kSettling = std::chrono::seconds(12);
 constexpr auto kSpan = std::chrono::seconds(6);
+/// Longer, for a share of nothing, which the kernel counts in hundredths of a second.
+constexpr auto kHiddenSpan = std::chrono::seconds(10);
 constexpr int kStillFrames = 120;
+/// For the floor: long enough for its window to settle, and then at least five seconds to count.
+constexpr auto kFloorSettling = std::chrono::seconds(1);
+constexpr auto kFloorSpan = std::chrono::seconds(6);
 
 bool HasShown(const Process& bare) { return bare.Output().find(kFirstFrame) != std::string::npos; }
 
@@ -40,10 +46,10 @@ Vec2 GameWindowSize(const Desktop& desktop) {
   return {std::stof(size[1]), std::stof(size[2])};
 }
 
-double ShareOfACore(pid_t process) {
+double ShareOfACore(pid_t process, std::chrono::seconds span = kSpan) {
   const double before = ProcessStats::CpuSeconds(process);
   const Stopwatch watch;
-  std::this_thread::sleep_for(kSpan);
+  std::this_thread::sleep_for(span);
   return (ProcessStats::CpuSeconds(process) - before) / watch.Seconds();
 }
 
@@ -126,6 +132,29 @@ Json MeasureIdle(const Desktop& desktop, const ReturningPlayer& player) {
     how = "unmapped, as no window manager minimises it";
     std::this_thread::sleep_for(std::chrono::seconds(1));
   }
-  const double hidden = ShareOfACore(game->id());
+  const double hidden = ShareOfACore(game->id(), kHiddenSpan);
   return Json().Set("still", still).Set("hidden", hidden).Set("hiddenHow", how);
+}
+
+Json MeasureFloor(const Desktop& desktop, Vec2 size) {
+  std::vector<std::string> command = BareWindow(size);
+  command.emplace_back("--picture");
+  const auto bare = desktop.Start(command);
+  if (!Await([&] { return HasShown(*bare); }, kLongestLaunch))
+    throw std::runtime_error("the bare window showed no frame: " + bare->Output());
+  std::this_thread::sleep_for(kFloorSettling);
+  const Stopwatch watch;
+  const double cores = ShareOfACore(bare->id(), kFloorSpan);
+  const double seconds = watch.Seconds();
+  bare->Signal(SIGTERM);
+  if (bare->Wait() != 0) throw std::runtime_error("the bare window failed: " + bare->Output());
+  std::smatch drew;
+  const std::string output = bare->Output();
+  if (!std::regex_search(output, drew, std::regex(R"(Drew (\d+) frames of [^\n]* in ([\d.]+) s[^\n]*)")))
+    throw std::runtime_error("the bare window did not say what it drew: " + output);
+  return Json()
+      .Set("cores", cores)
+      .Set("seconds", seconds)
+      .Set("fps", std::stod(drew[1]) / std::stod(drew[2]))
+      .Set("drew", drew[0].str());
 }

@@ -32,3 +32,8 @@ Json TimeLaunches(const Desktop& desktop, const ReturningPlayer& player);
 /// The game's share of a core on its home screen once that is still, and then hidden: {"still", "hidden",
 /// "hiddenHow"}.
 Json MeasureIdle(const Desktop& desktop, const ReturningPlayer& player);
+
+/// The floor of a moving screen: a bare window of this size drawing one blended picture of its own size over
+/// the whole of it at 60 frames a second. {"cores": its processor seconds a second, "seconds", "fps",
+/// "drew": what it says of its frames}.
+Json MeasureFloor(const Desktop& desktop, Vec2 size);

@@ -1,6 +1,7 @@
 #include "bench/ProcessStats.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -49,4 +50,10 @@ double ProcessStats::CpuSeconds(pid_t process) {
   double user = 0, system = 0;
   fields >> user >> system;
   return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ProcessStats::PreciseCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }

@@ -13,5 +13,7 @@ double PeakMegabytes(pid_t process = 0);
 double AllocatedMegabytes();
 /// The processor time that it has used, in seconds.
 double CpuSeconds(pid_t process = 0);
+/// Of this process only, the same time to the nanosecond, where the kernel's count above goes in ticks.
+double PreciseCpuSeconds();
 
 }  // namespace ProcessStats

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "bench/Moments.h"
 #include "platform/base/Json.h"
 
 // The measurements that play the game in the benchmark's own process. Each runs in a process of its own, so
@@ -14,7 +17,8 @@ Json TimeHeadlessSeries();
 /// [the same], "peak", "lastSolved", "stop"}.
 Json WatchPlay();
 
-/// Frames in each moment of play: the processor time of our own work, and the real time of whole frames in
-/// the window against a bare replay of the same draw list. {"moments": {name: {"cpu": [seconds…], "whole",
-/// "bare", "compared", "graded"}}, "lastSolved", "stop"}.
-Json TimeMoments();
+/// Frames in each chosen moment of play, first at 60 a second as the host's loop draws them: the processor
+/// time of the whole process, the real time of whole frames, the processor time of our own work and the
+/// overdraw; then unpaced, whole frames against a bare replay of the same draw list. {"moments": {key: {…}},
+/// "window": [width, height], "lastSolved", "stop"}.
+Json TimeMoments(const std::vector<Moment>& chosen);

@@ -39,6 +39,8 @@ class Samples {
 
   std::size_t count() const { return _values.size(); }
   double Total() const;
+  /// 0 when there are none.
+  double Mean() const { return _values.empty() ? 0 : Total() / static_cast<double>(_values.size()); }
   /// The value that this fraction of them do not exceed; 0 when there are none.
   double Percentile(double fraction) const;
   double Longest() const;

@@ -17,6 +17,8 @@ const char* NameOf(Table::Verdict verdict) {
       return "not measured";
     case Table::Verdict::SoFar:
       return "met so far";
+    case Table::Verdict::NoLimit:
+      return "no limit";
   }
   return "";
 }

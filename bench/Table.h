@@ -6,8 +6,9 @@
 /// The benchmark's report: one line for each measurement, beside its target.
 class Table {
  public:
-  /// `SoFar` is met by what there is to measure, which is not all that the target is about.
-  enum class Verdict { Met, Missed, Unmeasured, SoFar };
+  /// `SoFar` is met by what there is to measure, which is not all that the target is about. `NoLimit` is a
+  /// figure shown for what it tells, beside no target.
+  enum class Verdict { Met, Missed, Unmeasured, SoFar, NoLimit };
 
   void Add(std::string what, std::string measured, std::string target, Verdict verdict);
   /// For a figure that a smaller value betters.

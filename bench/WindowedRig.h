@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/sdl/SdlWindow.h"
 #include "rig/Rig.h"
@@ -18,6 +19,12 @@ class WindowedRig {
   /// In pixels.
   Vec2 WindowSize() const { return _window->SizeInPoints(); }
   Vec2 CanvasSize() const { return _window->CanvasSize(); }
+  /// The pixels that a draw list's triangles cover in the window, each as often as it is drawn over and
+  /// within its clip, against the window's: what a renderer shades that draws every triangle that it is
+  /// given.
+  double Overdraw(const DrawList& list) const;
+  /// The pixels that the renderer shaded in the frame that it showed last, against the window's.
+  double ShadedOverdraw() const { return _window->renderer().lastFrame().overdraw(); }
 
   Rig rig;
 
