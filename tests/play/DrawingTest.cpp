@@ -315,7 +315,7 @@ TEST(DrawingCostTest, MovingScreensInARealWindow) {
           std::cout << fmt::format(
               "  cover at {} {:.0f},{:.0f} to {:.0f},{:.0f} {}\n", cover.firstIndex, cover.rect.min.x,
               cover.rect.min.y, cover.rect.max.x, cover.rect.max.y,
-              !cover.texture || window->renderer().textures().Opaque(*cover.texture) ? "opaque" : "");
+              !cover.texture || window->renderer().textures().IsOpaque(*cover.texture) ? "opaque" : "");
         }
       }
     }
