@@ -21,7 +21,7 @@ REGISTER_TYPE(Main);
 
 void Main::ResetDailyStatistics() {
   const DateTime today = app().Now().Date();
-  const DateTime lastReset = DayManager::ToDateTime(PrefsUtil::GetLong(PrefsKeys::TodayTime, -1));
+  const DateTime lastReset = DayManager::ToDateTime(DayManager::GetStoredTime(PrefsKeys::TodayTime, -1));
   if (today.DaysSince(lastReset) == 0) return;
   PrefsUtil::SetLong(PrefsKeys::TodayTime, DayManager::ToUnixTime(today));
   app().store().SetInt(PrefsKeys::TotalAdRevenue_day, 0);

@@ -1,7 +1,5 @@
 #include "fuzz/FuzzApp.h"
 
-#include <cstdlib>
-
 #include "platform/device/Store.h"
 #include "platform/online/Analytics.h"
 #include "platform/online/Online.h"
@@ -43,7 +41,7 @@ class Unheard final : public PageAnalytics, public EventAnalytics, public Social
 FuzzApp::FuzzApp(RigOptions options) : _rig(std::move(options)) {
   _rig.options.adjustDevice = [](Device& device) { device.storeFile = std::make_shared<MemoryStoreFile>(); };
   _rig.Launch();
-  if (!std::getenv("FUZZ_LOG")) _rigSink = Log::SetSink([](Log::Level, std::string_view) {});
+  _rigSink = Log::SetSink([](Log::Level, std::string_view) {});
   const auto unheard = std::make_shared<Unheard>();
   online().pages = unheard;
   online().events = unheard;

@@ -37,6 +37,7 @@ constexpr std::string_view kLists[] = {"pass_level",
                                        "case_navigation_cache_"};
 constexpr std::string_view kMoments[] = {"full_lightning_time", "analyze_clue_complete_time_"};
 
+/// The referrer key of this target's settings; fuzz_seeds seals the seeds' campaigns with it.
 constexpr std::string_view kReferrerKey = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
 
 /// Reads a house-ad cache as the engine does at launch.

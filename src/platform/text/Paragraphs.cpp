@@ -57,10 +57,12 @@ void Paragraphs::FindBreaks() {
   if (_pieces.empty()) return;
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
 
-  // A sprite breaks like a letter, so that it stays with the number beside it.
+  // A sprite breaks like a letter, so that it stays with the number beside it. The breaker takes U+FFFF,
+  // which is no character, for the end of the text.
   std::vector<utf32_t> codes;
   for (const Piece& piece : _pieces) {
-    codes.push_back(piece.character.code == RichText::kSpriteMark ? U'x' : piece.character.code);
+    const char32_t code = piece.character.code;
+    codes.push_back(code == RichText::kSpriteMark ? U'x' : code == U'\uFFFF' ? U'\uFFFD' : code);
   }
   // The English rules suit Chinese too, and unlike the Chinese ones they keep "don’t" whole.
   std::vector<char> breaks(codes.size());
