@@ -12,21 +12,21 @@
 
 namespace {
 
-/// Sets the text in a label that wraps and shrinks it, and in one that keeps it on one line; paints the one
-/// half revealed and the other whole, and looks for a link in each. The labels go at the next input's frame.
+/// Sets the text in one of two labels, as its length is even or odd: one that wraps and shrinks it, painted
+/// half revealed, or one that keeps it on one line, painted whole; and looks for a link in it. The label goes
+/// at the next input's frame.
 class RichTextReader final : public FuzzTarget {
  public:
   void Feed(std::string_view bytes) override {
     Node& root = _app.rig().root();
     root.DestroyChildren();
-    for (const auto& [sample, revealed] : {std::pair("Wrapped", 0.5f), std::pair("OneLine", 1.0f)}) {
-      Label& label = app().assets().Load<Template>(sample)->Instantiate<Label>(root);
-      label.SetText(std::string(bytes));
-      label.SetRevealed(revealed);
-    }
+    const bool wraps = bytes.size() % 2 == 0;
+    Label& label = app().assets().Load<Template>(wraps ? "Wrapped" : "OneLine")->Instantiate<Label>(root);
+    label.SetText(std::string(bytes));
+    label.SetRevealed(wraps ? 0.5f : 1.0f);
     _app.Settle(1);
     app().Draw();
-    for (Label* label : root.GetComponentsInChildren<Label>()) label->LinkAt(Vec2(0));
+    label.LinkAt(Vec2(0));
   }
 
  private:
