@@ -67,6 +67,9 @@ run_tests release
 build asan all
 run_tests asan
 
+step "Trying each fuzzer"
+tests/fuzz/run.sh --committed 5
+
 build tsan "$threaded_tests"
 run_tests tsan --label-regex "$threaded_tests"
 

@@ -25,6 +25,11 @@ if(LAMPLIGHT_SANITIZE)
   add_compile_options(-fsanitize=${LAMPLIGHT_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${LAMPLIGHT_SANITIZE})
 endif()
+if(LAMPLIGHT_FUZZ)
+  # Every object tells the fuzzer what it covers; only the fuzzers themselves link its driver. clang 14 can't
+  # emit the check of calls through function pointers into a coroutine's split halves beside the coverage.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Singletons.h"
 
@@ -10,6 +11,9 @@ class DayManager final : public Singleton<DayManager> {
  public:
   static std::int64_t ToUnixTime(DateTime dateTime);
   static DateTime ToDateTime(std::int64_t unixTime);
+  /// The Unix time stored under a key, or `fallback` when there is none, or none that lies in the calendar's
+  /// years, as only a damaged store's would not.
+  static std::int64_t GetStoredTime(std::string_view key, std::int64_t fallback);
 
   void Init() { GetFirstOpenTime(); }
   /// Reads the moment, which on the first launch is now.

@@ -19,17 +19,13 @@
 
 REGISTER_TYPE(Main);
 
-namespace {
-
-void ResetDailyStatistics() {
+void Main::ResetDailyStatistics() {
   const DateTime today = app().Now().Date();
-  const DateTime lastReset = DayManager::ToDateTime(PrefsUtil::GetLong(PrefsKeys::TodayTime, -1));
+  const DateTime lastReset = DayManager::ToDateTime(DayManager::GetStoredTime(PrefsKeys::TodayTime, -1));
   if (today.DaysSince(lastReset) == 0) return;
   PrefsUtil::SetLong(PrefsKeys::TodayTime, DayManager::ToUnixTime(today));
   app().store().SetInt(PrefsKeys::TotalAdRevenue_day, 0);
 }
-
-}  // namespace
 
 void Main::OnStart() {
   Log::Info("Main Start method begin");

@@ -9,6 +9,8 @@ class Main final : public ComponentSingleton<Main> {
   Ref<Node> toastContent;
 
   void InitManager();
+  /// Zeroes the day's statistics when the last reset was on another day.
+  static void ResetDailyStatistics();
 
  protected:
   void OnStart() override;

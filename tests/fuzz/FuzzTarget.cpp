@@ -1,6 +1,6 @@
 #include "fuzz/FuzzTarget.h"
 
-std::vector<FuzzTarget>& FuzzTargets() {
-  static std::vector<FuzzTarget> targets;
-  return targets;
+std::vector<FuzzTargetKind>& FuzzTargets() {
+  static std::vector<FuzzTargetKind> kinds;
+  return kinds;
 }

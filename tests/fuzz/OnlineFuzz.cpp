@@ -1,69 +1,82 @@
-// Readers of what the service root sends: the pack index and the house-ad documents.
+// Readers of what the service root sends: the pack index and the remote values.
 
-#include <fmt/core.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
+#include "core/RemoteConfigManager.h"
+#include "core/TestManager.h"
+#include "fuzz/FuzzApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "host/online/Network.h"
-#include "host/online/packs/StaticPackDelivery.h"
-#include "platform/assets/Bundle.h"
-#include "platform/base/Json.h"
-#include "rig/Rig.h"
-#include "services/house_ads/AppConfig.h"
-#include "services/house_ads/PromotedApp.h"
+#include "host/online/StaticRemoteValues.h"
+#include "host/online/Url.h"
+#include "host/online/packs/PackIndex.h"
+#include "host/online/packs/PackShelf.h"
+#include "platform/online/Online.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-/// A service root of its own, under the temporary folder.
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path made = fs::temp_directory_path() / fmt::format("lamplight-fuzz-{}", ::getpid());
-    fs::create_directories(made / "root" / "packs");
-    return made;
-  }();
-  return folder;
-}
+/// A service root of its own, which one network, made once, reads.
+struct ServiceRoot {
+  ~ServiceRoot() { network->Stop(); }
+
+  void Put(const std::string& path, std::string_view bytes) const { WriteWholeFile(root / path, bytes); }
+
+  TemporaryFolder folder;
+  fs::path root = folder.path() / "root";
+  std::shared_ptr<Network> network = std::make_shared<Network>(Url::OfFile(root));
+};
+
+/// Reads the index as the delivery does when it arrives: as JSON, which the delivery takes for no index when
+/// it does not parse; then the edition of every pack that it names soundly, and the part that the download of
+/// each pack asked for begins.
+class PackIndexReader final : public FuzzTarget {
+ public:
+  void Feed(std::string_view bytes) override {
+    Json index;
+    try {
+      index = Json::Parse(bytes);
+    } catch (const DataError&) {
+      // No index, then.
+    }
+    const PackIndex editions = ReadPackIndex(index);
+    for (const char* pack : {"case_guiyirenou", "case_old"}) {
+      if (const auto edition = editions.find(pack); edition != editions.end())
+        _shelf.PreparePart(pack, edition->second.sha256);
+    }
+  }
+
+ private:
+  TemporaryFolder _folder;
+  PackShelf _shelf{_folder.path() / "shipped", _folder.path() / "delivered"};
+};
+
+/// Starts the remote values as a launch does, fresh for each document, and reads them.
+class RemoteValuesReader final : public FuzzTarget {
+ public:
+  RemoteValuesReader() { _app.rig().root().AddChild("Switches").AddComponent<TestManager>(); }
+
+  void Feed(std::string_view bytes) override {
+    _service.Put("remote-config.json", bytes);
+    RemoteConfigManager& manager = *RemoteConfigManager::Instance();
+    manager.minAvailableVersionCode = 0;
+    manager.NavigationScheme = 1;
+    TestManager& switches = *TestManager::Instance();
+    switches.starScoreLow = switches.analyzableTimeLow = false;
+
+    online().remoteValues = std::make_shared<StaticRemoteValues>(_service.network, app().device().clock);
+    manager.Init();
+    for (int step = 0; step < 2; ++step) {
+      _service.network->Settle();
+      _app.Settle(1);
+    }
+  }
+
+ private:
+  ServiceRoot _service;
+  FuzzApp _app;
+};
 
 }  // namespace
 
-FUZZ_TARGET(PackIndex) {
-  std::ofstream(Folder() / "root" / "packs" / "index.json", std::ios::binary) << bytes;
-  std::ofstream(Folder() / "root" / "packs" / "case_guiyirenou.zip", std::ios::binary) << "not a zip";
-  fs::remove_all(Folder() / "delivered");
-  const auto network = std::make_shared<Network>("file://" + (Folder() / "root").string());
-  {
-    StaticPackDelivery packs(network, PackShelf(Folder() / "shipped", Folder() / "delivered"));
-    const auto request = packs.RetrieveBundle("case_guiyirenou");
-    network->Settle();
-    if (request->IsDone()) request->TakeBundle();
-    network->Stop();
-  }
-}
-
-FUZZ_TARGET(HouseAdDocuments) {
-  static Rig rig{{.firstScene = ""}};
-  if (!rig.running()) rig.Launch();
-  try {
-    const Json documents = Json::Parse(bytes);
-    if (documents.isObject()) {
-      Sablecrest::AppConfig config;
-      Sablecrest::Read(documents, config);
-      return;
-    }
-    std::vector<int> weights;
-    for (const Json& document : documents.AsArray()) {
-      const auto promoted = Sablecrest::PromotedApp::FromDocument(document);
-      promoted.IconPath();
-      weights.push_back(promoted.weight);
-      Sablecrest::PromotedApp::FromCache(promoted.ToCache());
-    }
-    Sablecrest::DrawByWeight(weights);
-  } catch (const DataError&) {
-    // What a malformed document is meant to give.
-  }
-}
+FUZZ_TARGET(PackIndex, PackIndexReader);
+FUZZ_TARGET(RemoteValues, RemoteValuesReader);

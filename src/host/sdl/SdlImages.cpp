@@ -23,7 +23,19 @@ std::uint32_t ReadBigEndian(std::string_view file, std::size_t at, std::size_t l
   return value;
 }
 
+/// The decoder takes a read past the end for one that filled its buffer, and can go round a stale chunk for
+/// ever: every chunk must lie within the file, up to the last one.
+void CheckChunksOfPng(std::string_view file) {
+  for (std::size_t at = 8;;) {
+    const std::size_t end = at + 12 + ReadBigEndian(file, at, 4);
+    if (end > file.size()) throw DataError("the picture is cut short");
+    if (file.substr(at + 4, 4) == "IEND") return;
+    at = end;
+  }
+}
+
 std::uint32_t LongerSideOfPng(std::string_view file) {
+  CheckChunksOfPng(file);
   return std::max(ReadBigEndian(file, 16, 4), ReadBigEndian(file, 20, 4));
 }
 

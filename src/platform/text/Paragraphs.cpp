@@ -20,6 +20,15 @@ Ref<Sprite> LoadSprite(const std::string& path) {
   return sprite;
 }
 
+/// What libunibreak is to take a character for. A sprite breaks like a letter, so that it stays with the
+/// number beside it. The library takes U+FFFF, which is no character, for the end of the text, and stops on
+/// an assertion at a regional indicator, one half of a flag: those halves break like letters too, which keeps
+/// a flag whole.
+char32_t BreaksLike(char32_t code) {
+  if (code == RichText::kSpriteMark || (code >= U'\U0001F1E6' && code <= U'\U0001F1FF')) return U'x';
+  return code == U'\uFFFF' ? U'\uFFFD' : code;
+}
+
 }  // namespace
 
 Paragraphs::Paragraphs(const RichText& text, Font font) {
@@ -57,11 +66,8 @@ void Paragraphs::FindBreaks() {
   if (_pieces.empty()) return;
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
 
-  // A sprite breaks like a letter, so that it stays with the number beside it.
   std::vector<utf32_t> codes;
-  for (const Piece& piece : _pieces) {
-    codes.push_back(piece.character.code == RichText::kSpriteMark ? U'x' : piece.character.code);
-  }
+  for (const Piece& piece : _pieces) codes.push_back(BreaksLike(piece.character.code));
   // The English rules suit Chinese too, and unlike the Chinese ones they keep "don’t" whole.
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "en", breaks.data());

@@ -68,7 +68,7 @@ template <class Value>
 Reply<Value> InternalAdManager::Handling(std::string warning, Action retry,
                                          std::function<void(const Value&)> handle) {
   return [=, this](Outcome outcome, Value value) {
-    const Action onMainThread = [=, this] {
+    const Action onMainThread = [=] {
       if (!outcome.ok()) {
         Logger::Warn(warning, EnumName(outcome.status), outcome.error);
         return Delay::Add(retry, kRetrySeconds);

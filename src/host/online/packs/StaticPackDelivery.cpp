@@ -5,23 +5,10 @@
 #include <algorithm>
 
 #include "host/online/Disk.h"
+#include "host/online/packs/PackIndex.h"
 #include "host/online/packs/Retrieval.h"
 #include "platform/assets/Bundle.h"
 #include "platform/base/Log.h"
-
-namespace {
-
-constexpr std::int64_t kLargestPack = 512 << 20;
-
-bool IsIndexEntry(const Json& entry) {
-  if (!entry["size"].isInteger() || !entry["sha256"].isString()) return false;
-  const std::int64_t size = entry["size"].AsInt64();
-  const std::string& hash = entry["sha256"].AsString();
-  return size > 0 && size <= kLargestPack && hash.size() == 64 &&
-         hash.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
-}  // namespace
 
 StaticPackDelivery::StaticPackDelivery(std::shared_ptr<Network> network, PackShelf shelf)
     : _network(std::move(network)), _shelf(std::move(shelf)) {
@@ -96,33 +83,34 @@ void StaticPackDelivery::AskForIndex() {
 
 void StaticPackDelivery::OnIndex(const Outcome& outcome, const Json& index) {
   if (!outcome.ok()) Log::Warning(outcome.error);
-  ReplaceOutdated(index);
+  const PackIndex editions = ReadPackIndex(index);
+  ReplaceOutdated(editions);
 
   std::vector<std::string> waiting;
   for (const auto& [pack, download] : _downloads) {
     if (download.hash.empty()) waiting.push_back(pack);
   }
   for (const std::string& pack : waiting) {
-    if (IsIndexEntry(index[pack])) {
-      Begin(pack, index[pack]);
+    if (const auto edition = editions.find(pack); edition != editions.end()) {
+      Begin(pack, edition->second);
     } else {
       Finish(pack, outcome.ok() ? PackError::PackUnavailable : PackError::NetworkError);
     }
   }
 }
 
-void StaticPackDelivery::ReplaceOutdated(const Json& index) {
+void StaticPackDelivery::ReplaceOutdated(const PackIndex& editions) {
   for (const std::string& pack : _shelf.Delivered()) {
-    const Json& entry = index[pack];
-    if (IsIndexEntry(entry) && entry["sha256"].AsString() != _shelf.HashOf(pack))
+    const auto edition = editions.find(pack);
+    if (edition != editions.end() && edition->second.sha256 != _shelf.HashOf(pack))
       _downloads.try_emplace(pack);
   }
 }
 
-void StaticPackDelivery::Begin(const std::string& pack, const Json& entry) {
+void StaticPackDelivery::Begin(const std::string& pack, const PackEdition& edition) {
   Download& download = _downloads.at(pack);
-  download.hash = entry["sha256"].AsString();
-  download.size = static_cast<std::uint64_t>(entry["size"].AsInt64());
+  download.hash = edition.sha256;
+  download.size = edition.size;
   download.part = _shelf.PreparePart(pack, download.hash);
   Continue(pack);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/online/Network.h"
+#include "host/online/packs/PackIndex.h"
 #include "host/online/packs/PackShelf.h"
 #include "platform/online/PackDelivery.h"
 
@@ -41,8 +42,8 @@ class StaticPackDelivery final : public PackDelivery {
   bool ServeFromShelf(Retrieval& request) const;
   void AskForIndex();
   void OnIndex(const Outcome& outcome, const Json& index);
-  void ReplaceOutdated(const Json& index);
-  void Begin(const std::string& pack, const Json& entry);
+  void ReplaceOutdated(const PackIndex& editions);
+  void Begin(const std::string& pack, const PackEdition& edition);
   void Continue(const std::string& pack);
   void OnTransferEnd(const std::string& pack, Transfer::End end, const std::string& error);
   void Finish(const std::string& pack, PackError error);
