@@ -43,7 +43,7 @@ constexpr std::string_view kReferrerKey = "000102030405060708090a0b0c0d0e0f10111
 /// Reads a house-ad cache as the engine does at launch.
 template <class T>
 void FromJson(std::string_view json) {
-  Sablecrest::SerializableWrapper<T>().Parse(json);
+  Sablecrest::InternalAdManager::SerializableWrapper<T>().Parse(json);
 }
 
 /// Runs a step of reading, for which a `DataError` is what malformed input is meant to give.

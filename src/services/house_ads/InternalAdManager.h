@@ -16,20 +16,21 @@ class BackendApp;
 
 namespace Sablecrest {
 
-/// Makes a record or a list one JSON object. T has a `Write` and a `Read`.
-template <class T>
-struct SerializableWrapper {
-  T data;
-
-  std::string Dump() const { return Json(Json::Members{{"data", Write(data)}}).Dump(); }
-  void Parse(std::string_view json) { Read(Json::Parse(json)["data"], data); }
-};
-
 /// The house-ad engine: keeps the list of the maker's other apps, cached on the device, and picks one to
 /// show.
 class InternalAdManager final : public Single<InternalAdManager> {
  public:
   static constexpr const char* ROOT_NAME = "InternalAd";
+
+  /// Makes a record or a list one JSON object. T has a `Write` and a `Read`. It is the engine's own, apart
+  /// from the tools library's wrapper of one plain value, whose name it shares.
+  template <class T>
+  struct SerializableWrapper {
+    T data;
+
+    std::string Dump() const { return Json(Json::Members{{"data", Write(data)}}).Dump(); }
+    void Parse(std::string_view json) { Read(Json::Parse(json)["data"], data); }
+  };
 
   /// Reads the cache and then asks the cloud. Once per launch.
   void Setup() override;
