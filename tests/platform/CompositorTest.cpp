@@ -122,6 +122,24 @@ TEST(CompositorTest, ALayerIsReusedWhereItsRunIsFollowedByMoreThatStandsStill) {
   }
 }
 
+TEST(CompositorTest, ARunBeforeALayerBecomesALayerOfItsOwn) {
+  Compositor compositor(kCanvas);
+  const std::vector<Subtree> below{{1, kWhole, kCanvasArea}, {2, kWhole, kCanvasArea}};
+  const std::vector<Subtree> above{{3, kWhole, kCanvasArea}, {4, kWhole, kCanvasArea}};
+  for (std::uint64_t i = 0; i < 6; ++i)
+    compositor.Compose(Picture(1000 + i, {above[0], above[1], {60 + i, {}, 0}}), kNoneOpaque);
+  ASSERT_EQ(compositor.layerCount(), 1u);
+  // Two panels open under the layered ones and come to rest: their run is made a layer in the very frame
+  // that shows the older layer after it.
+  std::vector<std::string> plan;
+  for (std::uint64_t i = 0; i < 8; ++i) {
+    plan = Words(compositor.Compose(
+        Picture(2000 + i, {below[0], below[1], above[0], above[1], {70 + i, {}, 0}}), kNoneOpaque));
+  }
+  EXPECT_THAT(plan, testing::ElementsAre("show", "show", "draw 24-30"));
+  EXPECT_EQ(compositor.layerCount(), 2u);
+}
+
 TEST(CompositorTest, OnlyRunsThatShadeWellOverTheirAreaAreLayered) {
   Compositor compositor(kCanvas);
   // Two small pictures far apart: a layer over both would shade more than they do.

@@ -157,10 +157,14 @@ void Compositor::PlanItems() {
         ++item;
         continue;
       }
-      PlanRun(runStart, item);
-      _plan.steps.push_back({.kind = Step::Kind::ShowLayer, .layer = layer->id, .bounds = layer->bounds});
+      // Marked before the run in front of it is planned, which may make or drop layers and so move this one,
+      // and which drops only layers left unused.
       layer->used = true;
-      item += layer->items.size();
+      const Step show{.kind = Step::Kind::ShowLayer, .layer = layer->id, .bounds = layer->bounds};
+      const std::size_t shown = layer->items.size();
+      PlanRun(runStart, item);
+      _plan.steps.push_back(show);
+      item += shown;
       runStart = item;
     }
     PlanRun(runStart, end);
