@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "host/sdl/Sdl.h"
@@ -98,10 +99,19 @@ void SdlImages::DecodeAhead(std::function<std::string()> read) {
       ahead->file = file;
       ahead->read = true;
     }
+    std::optional<Bitmap> pixels;
+    std::exception_ptr error;
     try {
-      promise.set_value(DecodeNow(file));
+      pixels = DecodeNow(file);
     } catch (...) {
-      promise.set_exception(std::current_exception());
+      error = std::current_exception();
+    }
+    // SDL keeps its errors in storage of each thread, which it frees by itself only for its own threads.
+    SDL_TLSCleanup();
+    if (pixels) {
+      promise.set_value(std::move(*pixels));
+    } else {
+      promise.set_exception(error);
     }
   }).detach();
 }
