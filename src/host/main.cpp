@@ -18,6 +18,7 @@
 #include "host/system/LogFile.h"
 #include "host/system/SystemClock.h"
 #include "host/system/ThreadWorkers.h"
+#include "platform/assets/Archive.h"
 #include "platform/scene/App.h"
 
 namespace fs = std::filesystem;
@@ -32,11 +33,27 @@ void ShowIcon(SdlWindow& window, const Images& images, const fs::path& file) {
   }
 }
 
+/// The first frame shows the resource that the settings name as the launch picture. It is decoded while the
+/// window opens, which takes about as long.
+void DecodeLaunchPicture(SdlImages& images, std::shared_ptr<const Package> package, const Json& settings) {
+  const Json& picture = settings["launchPicture"];
+  if (!picture.isString()) return;
+  images.DecodeAhead([package = std::move(package), sprite = picture.AsString()] {
+    Package::Result resources = package->Read(package->AssetsUrl() + "resources");
+    if (resources.outcome != ReadOutcome::Success) return std::string();
+    const Archive archive(std::move(resources.bytes));
+    return archive.Read(Json::Parse(archive.Read("sprites.json"))[sprite]["file"].AsString());
+  });
+}
+
 void Play() {
   const fs::path install = Environment::InstallFolder(), data = Environment::DataFolder();
   const Json settings =
       Settings::Load(install / "settings.json", Environment::ConfigFolder() / "settings.json");
   const InstanceLock lock(data);
+  const auto images = std::make_shared<SdlImages>();
+  const auto package = std::make_shared<FolderPackage>(install / "package");
+  DecodeLaunchPicture(*images, package, settings);
   const auto window = std::make_shared<SdlWindow>(settings["productName"].ToText());
   const LogFile log(data / "lamplight.log");
   Log::Info(fmt::format("Starting version {}", settings["version"].ToText()));
@@ -47,12 +64,12 @@ void Play() {
                 .seed = std::random_device()(),
                 .clock = std::make_shared<SystemClock>(),
                 .screen = window,
-                .images = std::make_shared<SdlImages>(),
+                .images = images,
                 .fonts = std::make_shared<SdlFonts>(install / "package/fonts"),
                 .audio = audio,
                 .sensors = sensors,
                 .storeFile = std::make_shared<SqliteStoreFile>(data),
-                .package = std::make_shared<FolderPackage>(install / "package"),
+                .package = package,
                 .system = std::make_shared<DesktopSystem>(),
                 .workers = std::make_shared<ThreadWorkers>()};
   ConnectOutsideWorld(device, {.dataFolder = data, .installFolder = install});

@@ -35,6 +35,25 @@ TEST(ImagesTest, RefusesWhatIsCutShortGarbageOrHuge) {
               ThrowsMessage<DataError>(HasSubstr("too large")));
 }
 
+TEST(ImagesTest, APictureDecodedAheadIsTheOneAskedForAndNoOther) {
+  const std::string png = ReadWholeFile(DistFolder() / "package/icon.png").value(), jpeg = BakedJpeg();
+  const Bitmap plain = SdlImages().Decode(png);
+  SdlImages images;
+  images.DecodeAhead([&] { return png; });
+  EXPECT_EQ(images.Decode(jpeg).pixels, SdlImages().Decode(jpeg).pixels);
+  for (int time = 0; time < 2; ++time) {
+    const Bitmap ahead = images.Decode(png);
+    EXPECT_EQ(std::tie(ahead.width, ahead.height, ahead.pixels),
+              std::tie(plain.width, plain.height, plain.pixels));
+  }
+
+  images.DecodeAhead([&] { return png.substr(0, png.size() / 2); });
+  EXPECT_THROW(images.Decode(png.substr(0, png.size() / 2)), DataError);
+  images.DecodeAhead([]() -> std::string { throw DataError("no such file"); });
+  EXPECT_THROW(images.Decode(""), DataError);
+  EXPECT_EQ(images.Decode(png).pixels, plain.pixels);
+}
+
 TEST(FontsTest, NamesADamagedFont) {
   const TemporaryFolder folder;
   WriteWholeFile(folder.path() / "NotoSansCJK-Regular.ttc", "ttcf and then nonsense");

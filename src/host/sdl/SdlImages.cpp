@@ -4,6 +4,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 
 #include "host/sdl/Sdl.h"
 #include "platform/base/Json.h"
@@ -63,7 +65,82 @@ SdlImages::SdlImages() {
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
 }
 
+/// A picture decoded before it is asked for.
+struct SdlImages::Ahead {
+  std::mutex mutex;
+  /// Empty until it has been read, and then for good when it can't be.
+  std::string file;
+  bool read = false;
+  std::future<Bitmap> pixels;
+};
+
+SdlImages::~SdlImages() {
+  // Its thread may still be decoding; what it makes is then dropped.
+  if (_ahead && _ahead->pixels.valid()) _ahead->pixels.wait();
+}
+
+void SdlImages::DecodeAhead(std::function<std::string()> read) {
+  auto ahead = std::make_shared<Ahead>();
+  std::promise<Bitmap> promise;
+  ahead->pixels = promise.get_future();
+  {
+    const std::lock_guard lock(_mutex);
+    _ahead = ahead;
+  }
+  std::thread([ahead, read = std::move(read), promise = std::move(promise)]() mutable {
+    std::string file;
+    try {
+      file = read();
+    } catch (const std::exception&) {
+      file.clear();
+    }
+    {
+      const std::lock_guard lock(ahead->mutex);
+      ahead->file = file;
+      ahead->read = true;
+    }
+    std::optional<Bitmap> pixels;
+    std::exception_ptr error;
+    try {
+      pixels = DecodeNow(file);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    // SDL keeps its errors in storage of each thread, which it frees by itself only for its own threads.
+    SDL_TLSCleanup();
+    if (pixels) {
+      promise.set_value(std::move(*pixels));
+    } else {
+      promise.set_exception(error);
+    }
+  }).detach();
+}
+
 Bitmap SdlImages::Decode(std::string_view file) const {
+  std::shared_ptr<Ahead> ahead;
+  {
+    const std::lock_guard lock(_mutex);
+    ahead = _ahead;
+  }
+  if (ahead) {
+    bool same = false;
+    {
+      const std::lock_guard lock(ahead->mutex);
+      same = ahead->read && !ahead->file.empty() && ahead->file == file;
+    }
+    if (same) {
+      {
+        const std::lock_guard lock(_mutex);
+        if (_ahead != ahead) return DecodeNow(file);
+        _ahead.reset();
+      }
+      return ahead->pixels.get();
+    }
+  }
+  return DecodeNow(file);
+}
+
+Bitmap SdlImages::DecodeNow(std::string_view file) {
   const bool isPng = file.starts_with("\x89PNG"sv);
   if (!isPng && !file.starts_with("\xFF\xD8"sv)) throw DataError("the picture is neither PNG nor JPEG");
   if ((isPng ? LongerSideOfPng(file) : LongerSideOfJpeg(file)) > kLongestSide) {

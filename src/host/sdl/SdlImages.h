@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "platform/device/Images.h"
 
@@ -8,7 +12,20 @@
 class SdlImages final : public Images {
  public:
   SdlImages();
+  ~SdlImages() override;
 
   Bitmap Decode(std::string_view file) const override;
+  /// Starts decoding, on a thread of its own, a picture that is about to be asked for: `read` gives its file.
+  /// The first `Decode` of the same bytes then takes what it made. One at a time.
+  void DecodeAhead(std::function<std::string()> read);
   static void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+ private:
+  struct Ahead;
+
+  static Bitmap DecodeNow(std::string_view file);
+
+  /// Until it is taken.
+  mutable std::shared_ptr<Ahead> _ahead;
+  mutable std::mutex _mutex;
 };

@@ -148,8 +148,13 @@ void TextureCache::Sweep() {
     copy.lastDrawn = now;
     _ready = _ready && copy.complete;
   }
+  // A resource's picture is kept as long as the resource: they are few, and would each be decoded anew the
+  // next time they are shown.
   std::erase_if(_copies, [&](const auto& item) {
-    return !item.second.source || now - item.second.lastDrawn > kLongestIdle;
+    const Copy& copy = item.second;
+    if (!copy.source) return true;
+    const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
+    return !(picture && picture->lasting()) && now - copy.lastDrawn > kLongestIdle;
   });
 }
 

@@ -23,7 +23,8 @@ class TextureCache {
   SDL_Texture* Get(const Texture& texture);
   /// Whether every pixel of it is opaque, as far as is known yet.
   bool IsOpaque(const Texture& texture) const;
-  /// Ends a picture: drops the copies of textures that are gone or have long been left out of the pictures.
+  /// Ends a picture: drops the copies of textures that are gone, or that have long been left out of the
+  /// pictures and are no resource's.
   void Sweep();
   void Clear() { _copies.clear(); }
   std::size_t size() const { return _copies.size(); }

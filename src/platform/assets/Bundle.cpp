@@ -98,7 +98,7 @@ std::unique_ptr<Asset> Bundle::ReadMedia(const std::string& path) {
     field::Read(size, entry["size"], *this);
     if (!entry["border"].isNull()) field::Read(border, entry["border"], *this);
     if (!(size.x > 0 && size.y > 0)) throw DataError("the picture has no size");
-    return std::make_unique<Sprite>(
+    auto picture = std::make_unique<Sprite>(
         size, border, [archive = _archive, images = app().device().images, file = entry["file"].AsString()] {
           try {
             return images->Decode(archive->Read(file));
@@ -106,6 +106,8 @@ std::unique_ptr<Asset> Bundle::ReadMedia(const std::string& path) {
             throw DataError(fmt::format("the picture {} cannot be read: {}", file, error.what()));
           }
         });
+    if (this == &app().assets().resources()) picture->picture().SetLasting();
+    return picture;
   }
   if (const std::string file = path + std::string(kSound); _archive->Has(file)) {
     return std::make_unique<AudioClip>(_archive->Read(file));

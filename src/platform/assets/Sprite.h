@@ -23,9 +23,13 @@ class Sprite final : public Asset {
 
     std::shared_ptr<const Bitmap> Pixels() const override { return _decoder(); }
     const Decoder& decoder() const { return _decoder; }
+    /// Whether its sprite is kept for the run, as the resources are: a copy of it is then worth keeping too.
+    bool lasting() const { return _lasting; }
+    void SetLasting() { _lasting = true; }
 
    private:
     Decoder _decoder;
+    bool _lasting = false;
   };
 
   /// `decode` gives the pixels each time they are needed, or throws. Any thread may call it.
@@ -37,6 +41,7 @@ class Sprite final : public Asset {
   /// The rim that keeps its size when the sprite is stretched.
   Edges border() const { return _border; }
   const Texture& texture() const { return _texture; }
+  Picture& picture() { return _texture; }
   /// The opacity at a fraction of its width and height, from the bottom-left.
   float AlphaAt(Vec2 fraction) const;
 
