@@ -18,8 +18,9 @@ namespace {
 /// that brings a texture to upload, and one in so many of the rest.
 constexpr int kShowEvery = 60;
 /// The renderer drops a texture that it has not drawn for half a minute of real time, which here passes in a
-/// moment. So its copies are all dropped at each minute of game time instead: it holds at least as much as in
-/// real play for the second half of each minute, and less only in the first.
+/// moment. So the copies that it would drop are dropped at each minute of game time instead, whatever their
+/// idle time: it holds at least as much as in real play for the second half of each minute, and less only in
+/// the first.
 constexpr double kTextureLife = 60;
 
 }  // namespace
@@ -32,10 +33,9 @@ Json WatchPlay() {
   double longest = 0;
   std::string longestAt;
   game.rig.options.runFrame = [&](App& app, float seconds) {
-    // Uploading them all again at once is no pause of the game's, so it is done outside the timed frame.
     if (std::floor(app.time().now / kTextureLife) != std::floor((app.time().now + seconds) / kTextureLife)) {
-      game.ForgetTextures();
       game.Show(app.Draw());
+      game.DropIdleTextures();
     }
     const bool closedBefore = CoverClosed();
     const Stopwatch watch;

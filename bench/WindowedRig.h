@@ -14,8 +14,9 @@ class WindowedRig {
 
   /// Into the window, as the host's loop does.
   void Show(const DrawList& list);
-  /// Drops the renderer's copies of the textures.
-  void ForgetTextures() { _window->ForgetTextures(); }
+  /// Drops the renderer's copies of the textures that are left out of the last picture, as it does with those
+  /// long left out.
+  void DropIdleTextures() { _window->renderer().textures().DropLeftOut(); }
   /// In pixels.
   Vec2 WindowSize() const { return _window->SizeInPoints(); }
   Vec2 CanvasSize() const { return _window->CanvasSize(); }

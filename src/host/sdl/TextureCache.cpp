@@ -148,13 +148,18 @@ void TextureCache::Sweep() {
     copy.lastDrawn = now;
     _ready = _ready && copy.complete;
   }
+  _lastPicture = now;
+  DropLeftOutSince(now - kLongestIdle);
+}
+
+void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since) {
   // A resource's picture is kept as long as the resource: they are few, and would each be decoded anew the
   // next time they are shown.
   std::erase_if(_copies, [&](const auto& item) {
     const Copy& copy = item.second;
     if (!copy.source) return true;
     const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
-    return !(picture && picture->lasting()) && now - copy.lastDrawn > kLongestIdle;
+    return !(picture && picture->lasting()) && copy.lastDrawn < since;
   });
 }
 

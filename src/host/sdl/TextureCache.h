@@ -26,6 +26,9 @@ class TextureCache {
   /// Ends a picture: drops the copies of textures that are gone, or that have long been left out of the
   /// pictures and are no resource's.
   void Sweep();
+  /// Drops at once the copies that Sweep would drop once they had long been left out: those left out of the
+  /// last picture.
+  void DropLeftOut() { DropLeftOutSince(_lastPicture); }
   void Clear() { _copies.clear(); }
   std::size_t size() const { return _copies.size(); }
 
@@ -59,6 +62,7 @@ class TextureCache {
     std::chrono::steady_clock::time_point lastDrawn;
   };
 
+  void DropLeftOutSince(std::chrono::steady_clock::time_point since);
   Copy& CopyOf(const Texture& texture);
   void StartDecoding(Copy& copy);
   /// Uploads what has been decoded, until the time runs out.
@@ -75,6 +79,8 @@ class TextureCache {
   bool _hasMipmaps = false;
   bool _covered = false;
   bool _ready = true;
+  /// When the last picture was swept.
+  std::chrono::steady_clock::time_point _lastPicture;
   bool _slicedThisFrame = false;
   std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
