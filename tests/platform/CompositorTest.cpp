@@ -140,6 +140,53 @@ TEST(CompositorTest, ARunBeforeALayerBecomesALayerOfItsOwn) {
   EXPECT_EQ(compositor.layerCount(), 2u);
 }
 
+TEST(CompositorTest, WhatANodeDrawsItselfStandsStillWhileWhatIsBelowItMoves) {
+  Compositor compositor(kCanvas);
+  std::vector<std::string> plan;
+  for (std::uint64_t i = 0; i < 8; ++i) {
+    // A panel, then a second one whose own quad rests while a text on it changes, then a third.
+    DrawList list = Picture(1000 + i, {{1, kWhole, kCanvasArea},
+                                       {2, kWhole, kCanvasArea},
+                                       {100 + i, {{0, 0}, {10, 10}}, 100},
+                                       {3, kWhole, kCanvasArea}});
+    DrawList::Part& second = list.parts[2];
+    second = {second.firstIndex,
+              second.endIndex,
+              list.parts[3].endIndex,
+              4,
+              500 + i,
+              kWhole,
+              kWhole,
+              kCanvasArea + 100,
+              nullptr,
+              2,
+              kCanvasArea};
+    plan = Words(compositor.Compose(list, kNoneOpaque));
+  }
+  EXPECT_THAT(plan, testing::ElementsAre("show", "draw 12-24"));
+  EXPECT_EQ(compositor.layerCount(), 1u);
+}
+
+TEST(CompositorTest, AStillRunPartlyUnderALaterOpaqueQuadIsShownAroundIt) {
+  Compositor compositor(kCanvas);
+  const Rect lower{{-360, -640}, {360, 0}};
+  const Compositor::OpacityTest opaque = [](const Texture*) { return true; };
+  std::vector<Compositor::Step> steps;
+  for (std::uint64_t i = 0; i < 8; ++i) {
+    // Two still panels, then an opaque quad over the lower half that changes every frame.
+    const Compositor::Plan& plan = compositor.Compose(
+        Picture(1000 + i,
+                {{1, kWhole, kCanvasArea}, {2, kWhole, kCanvasArea}, {100 + i, lower, kCanvasArea / 2}},
+                {{lower, nullptr, 12}}),
+        opaque);
+    steps = plan.steps;
+  }
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, Kind::ShowLayer);
+  EXPECT_EQ(steps[0].hole, lower);
+  EXPECT_EQ(steps[1].kind, Kind::DrawOpaque);
+}
+
 TEST(CompositorTest, OnlyRunsThatShadeWellOverTheirAreaAreLayered) {
   Compositor compositor(kCanvas);
   // Two small pictures far apart: a layer over both would shade more than they do.

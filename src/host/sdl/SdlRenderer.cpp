@@ -157,7 +157,7 @@ void SdlRenderer::DrawComposed(const DrawList& list) {
         _target = _window;
         break;
       case Compositor::Step::Kind::ShowLayer:
-        ShowLayer(step.layer);
+        ShowLayer(step.layer, step.hole);
         break;
     }
   }
@@ -194,14 +194,18 @@ void SdlRenderer::BeginLayer(std::uint64_t id, const Rect& bounds) {
   ++_frame.layersMade;
 }
 
-void SdlRenderer::ShowLayer(std::uint64_t id) {
+void SdlRenderer::ShowLayer(std::uint64_t id, const Rect& hole) {
   const auto layer = _layers.find(id);
   if (layer == _layers.end() || !layer->second.texture) return;
-  SDL_RenderSetClipRect(_renderer.get(), nullptr);
-  SDL_RenderCopyEx(_renderer.get(), layer->second.texture.get(), nullptr, &layer->second.pixels, 0, nullptr,
-                   _mirrorsLayers ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-  _frame.shadedPixels += static_cast<double>(layer->second.pixels.w) * layer->second.pixels.h;
-  _frame.triangles += 2;
+  const SDL_Rect& pixels = layer->second.pixels;
+  for (const SDL_Rect& band : Around(pixels, Inside(hole))) {
+    if (SDL_RectEmpty(&band)) continue;
+    SDL_RenderSetClipRect(_renderer.get(), &band);
+    SDL_RenderCopyEx(_renderer.get(), layer->second.texture.get(), nullptr, &pixels, 0, nullptr,
+                     _mirrorsLayers ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    _frame.shadedPixels += static_cast<double>(band.w) * band.h;
+    _frame.triangles += 2;
+  }
   ++_frame.layers;
 }
 

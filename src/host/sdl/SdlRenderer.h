@@ -57,7 +57,8 @@ class SdlRenderer {
   void DrawPlainly(const DrawList& list);
   void DrawComposed(const DrawList& list);
   void BeginLayer(std::uint64_t id, const Rect& bounds);
-  void ShowLayer(std::uint64_t id);
+  /// Leaves out what lies in `hole`, which an opaque quad will cover.
+  void ShowLayer(std::uint64_t id, const Rect& hole);
   /// The triangles of a stretch of indices, into the layer being made or else the window.
   /// Leaves out what lies in `hole`, which an opaque quad will cover.
   void DrawIndices(const DrawList& list, int firstIndex, int endIndex, bool opaque, const Rect& hole);

@@ -112,8 +112,12 @@ void Compositor::Start(const DrawList& list, const OpacityTest& opaque) {
   }
 
   _partAges.resize(list.parts.size());
-  for (std::size_t part = 0; part < list.parts.size(); ++part)
+  _ownAges.resize(list.parts.size());
+  for (std::size_t part = 0; part < list.parts.size(); ++part) {
     _partAges[part] = _ages.Note(list.parts[part].key);
+    const std::uint64_t own = list.parts[part].ownKey;
+    _ownAges[part] = own != 0 && own != list.parts[part].key ? _ages.Note(own) : _partAges[part];
+  }
 }
 
 bool Compositor::Hidden(const Rect& bounds, int endIndex) const {
@@ -122,22 +126,21 @@ bool Compositor::Hidden(const Rect& bounds, int endIndex) const {
   });
 }
 
-bool Compositor::Overlapped(const Rect& bounds, int endIndex) const {
-  return std::ranges::any_of(_opaque, [&](const DrawList::Cover& cover) {
-    return cover.firstIndex >= endIndex && !bounds.Intersection(cover.rect).empty();
-  });
-}
-
 void Compositor::Walk(const DrawList& list, int at) {
   const DrawList::Part& part = list.parts[at];
   if (Hidden(part.bounds, part.endIndex)) return;
-  // A subtree partly hidden is walked, so that what is wholly hidden in it is left out.
-  if (_partAges[at] >= kStillAfter && !Overlapped(part.bounds, part.endIndex)) {
+  // What an opaque quad drawn later hides of a still subtree is left out as its layer is shown, or as it is
+  // drawn while it has none.
+  if (_partAges[at] >= kStillAfter) {
     _items.push_back({part.firstIndex, part.endIndex, part.key, part.bounds, part.area, true, at});
     return;
   }
-  if (part.childIndex > part.firstIndex && !Hidden(part.ownBounds, part.childIndex))
-    _items.push_back({part.firstIndex, part.childIndex, 0, part.ownBounds, 0, false, at});
+  // A node's own triangles may stand still while something below it moves.
+  if (part.childIndex > part.firstIndex && !Hidden(part.ownBounds, part.childIndex)) {
+    const bool still = part.ownKey != 0 && _ownAges[at] >= kStillAfter;
+    _items.push_back({part.firstIndex, part.childIndex, still ? part.ownKey : 0, part.ownBounds,
+                      still ? part.ownArea : 0, still, at});
+  }
   for (int child = at + 1; child < part.endPart; child = list.parts[child].endPart) Walk(list, child);
 }
 
@@ -160,8 +163,12 @@ void Compositor::PlanItems() {
       // Marked before the run in front of it is planned, which may make or drop layers and so move this one,
       // and which drops only layers left unused.
       layer->used = true;
-      const Step show{.kind = Step::Kind::ShowLayer, .layer = layer->id, .bounds = layer->bounds};
       const std::size_t shown = layer->items.size();
+      const Step show{.kind = Step::Kind::ShowLayer,
+                      .firstIndex = _items[item].firstIndex,
+                      .endIndex = _items[item + shown - 1].endIndex,
+                      .layer = layer->id,
+                      .bounds = layer->bounds};
       PlanRun(runStart, item);
       _plan.steps.push_back(show);
       item += shown;
@@ -223,7 +230,11 @@ void Compositor::PlanRun(std::size_t first, std::size_t end) {
              layered ? runEnd : std::numeric_limits<int>::max());
   if (layered) {
     _plan.steps.push_back({.kind = Step::Kind::EndLayer, .layer = id, .bounds = bounds});
-    _plan.steps.push_back({.kind = Step::Kind::ShowLayer, .layer = id, .bounds = bounds});
+    _plan.steps.push_back({.kind = Step::Kind::ShowLayer,
+                           .firstIndex = _items[first].firstIndex,
+                           .endIndex = runEnd,
+                           .layer = id,
+                           .bounds = bounds});
   }
 }
 
@@ -274,9 +285,11 @@ void Compositor::AddHoles() {
   for (Step& step : _plan.steps) {
     if (step.kind == Step::Kind::BeginLayer) limit = step.endIndex;
     if (step.kind == Step::Kind::EndLayer) limit = std::numeric_limits<int>::max();
-    if (step.kind != Step::Kind::Draw && step.kind != Step::Kind::DrawOpaque) continue;
-    Rect bounds;
-    for (int at = step.firstIndex; at + 3 <= step.endIndex; at += 3)
+    if (step.kind != Step::Kind::Draw && step.kind != Step::Kind::DrawOpaque &&
+        step.kind != Step::Kind::ShowLayer)
+      continue;
+    Rect bounds = step.kind == Step::Kind::ShowLayer ? step.bounds : Rect{};
+    for (int at = step.firstIndex; step.kind != Step::Kind::ShowLayer && at + 3 <= step.endIndex; at += 3)
       bounds = Union(bounds, TriangleBounds(at));
     float largest = kSmallestHole * AreaOf(_canvas);
     for (const DrawList::Cover& cover : _opaque) {

@@ -22,7 +22,7 @@ class Compositor {
       /// Makes `layer` over `bounds`, cleared, and draws what follows into it.
       BeginLayer,
       EndLayer,
-      /// Composes `layer` over the picture.
+      /// Composes `layer`, which holds the triangles from `firstIndex` to `endIndex`, over the picture.
       ShowLayer,
     };
     Kind kind;
@@ -32,7 +32,7 @@ class Compositor {
     std::uint64_t layer = 0;
     /// In world units.
     Rect bounds;
-    /// For a draw: where an opaque quad drawn later will hide it, which it need not shade.
+    /// For a draw or a shown layer: where an opaque quad drawn later will hide it, which it need not shade.
     Rect hole;
   };
 
@@ -56,7 +56,7 @@ class Compositor {
 
   std::size_t layerCount() const { return _layers.size(); }
 
-  /// A subtree that stands still, or the own triangles of one that moves.
+  /// A subtree that stands still, or the own triangles of one that moves, which may stand still themselves.
   struct Item {
     int firstIndex;
     int endIndex;
@@ -101,7 +101,6 @@ class Compositor {
   void Start(const DrawList& list, const OpacityTest& opaque);
   void Walk(const DrawList& list, int part);
   bool Hidden(const Rect& bounds, int endIndex) const;
-  bool Overlapped(const Rect& bounds, int endIndex) const;
   void PlanItems();
   /// Still items from `first` to `end` that no layer holds.
   void PlanRun(std::size_t first, std::size_t end);
@@ -120,6 +119,8 @@ class Compositor {
   Ages _ages;
   std::vector<DrawList::Cover> _opaque;
   std::vector<int> _partAges;
+  /// The same, of each part's own triangles.
+  std::vector<int> _ownAges;
   std::vector<Item> _items;
   std::vector<Layer> _layers;
   std::vector<std::uint64_t> _runs, _lastRuns;

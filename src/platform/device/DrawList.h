@@ -70,6 +70,9 @@ struct DrawList {
     float area;
     /// What painted it, for tools that explain a picture.
     const void* source = nullptr;
+    /// As `key` and `area`, of its own triangles alone; a key of 0 tells nothing of them.
+    std::uint64_t ownKey = 0;
+    float ownArea = 0;
   };
 
   /// An upright quad of full opacity in its colours, which hides what lies wholly under it where its

@@ -65,7 +65,7 @@ bool Painter::PaintNode(const Node& node) {
   _list.parts.emplace_back();
   _drawn = {kEmpty, {}, 0};
   for (const auto& component : node.components()) component->OnPaint(*this);
-  const Rect ownBounds = _drawn.bounds;
+  const Drawn ownDrawn = _drawn;
   const int childIndex = static_cast<int>(_list.indices.size());
 
   const State own = _state;
@@ -88,9 +88,17 @@ bool Painter::PaintNode(const Node& node) {
     return false;
   }
   _drawn = subtree;
-  _list.parts[partAt] = {firstIndex,  childIndex,     endIndex,  static_cast<int>(_list.parts.size()),
-                         subtree.key, subtree.bounds, ownBounds, subtree.area,
-                         &node};
+  _list.parts[partAt] = {.firstIndex = firstIndex,
+                         .childIndex = childIndex,
+                         .endIndex = endIndex,
+                         .endPart = static_cast<int>(_list.parts.size()),
+                         .key = subtree.key,
+                         .bounds = subtree.bounds,
+                         .ownBounds = ownDrawn.bounds,
+                         .area = subtree.area,
+                         .source = &node,
+                         .ownKey = childIndex > firstIndex ? ownDrawn.key : 0,
+                         .ownArea = ownDrawn.area};
   return true;
 }
 
