@@ -54,7 +54,9 @@ void Play() {
   const auto images = std::make_shared<SdlImages>();
   const auto package = std::make_shared<FolderPackage>(install / "package");
   DecodeLaunchPicture(*images, package, settings);
-  const auto window = std::make_shared<SdlWindow>(settings["productName"].ToText());
+  const Json& drawing = settings["drawing"];
+  const auto window = std::make_shared<SdlWindow>(settings["productName"].ToText(),
+                                                  !(drawing.isString() && drawing.AsString() == "plain"));
   const LogFile log(data / "lamplight.log");
   Log::Info(fmt::format("Starting version {}", settings["version"].ToText()));
 

@@ -63,12 +63,11 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 canvas, Vec2 desktop) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title)
+SdlWindow::SdlWindow(const std::string& title, bool composing)
     : _video(PrepareVideo()),
       _canvas(CanvasFor(DesktopSize(_video))),
       _window(OpenWindow(title, _canvas, DesktopSize(_video))),
-      // "plain" draws everything every time, to compare with or to find a fault by.
-      _renderer(*_window, Environment::Variable("LAMPLIGHT_DRAWING") != "plain"),
+      _renderer(*_window, composing),
       _viewport(_canvas, _renderer.OutputSize()) {
   SDL_StopTextInput();
   // Only now, because choosing a renderer may replace the window with another.

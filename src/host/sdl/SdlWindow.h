@@ -9,7 +9,8 @@
 class SdlWindow final : public Screen {
  public:
   /// Throws when there is no display.
-  explicit SdlWindow(const std::string& title);
+  /// Without `composing`, everything is drawn every time, to compare with or to find a fault by.
+  explicit SdlWindow(const std::string& title, bool composing = true);
 
   Vec2 CanvasSize() const override { return _canvas; }
   Rect SafeArea() const override { return {Vec2(0), _canvas}; }
