@@ -86,7 +86,8 @@ Difference Compare(const Bitmap& a, const Bitmap& b) {
     difference.top = std::min(difference.top, y);
     difference.bottom = std::max(difference.bottom, y);
   }
-  difference.shareOff = static_cast<double>(off) / static_cast<double>(a.pixels.size() / 4);
+  // Four bytes a pixel.
+  difference.shareOff = static_cast<double>(off) * 4 / static_cast<double>(a.pixels.size());
   return difference;
 }
 
