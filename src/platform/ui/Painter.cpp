@@ -119,9 +119,10 @@ void Painter::Draw(const Texture* texture, std::span<const Corner> polygon) {
     if (i < kMostCorners) corners[i++] = world;
     bounds = {{std::min(bounds.min.x, world.x), std::min(bounds.min.y, world.y)},
               {std::max(bounds.max.x, world.x), std::max(bounds.max.y, world.y)}};
+    // Braced, as clang 14 cannot build an aggregate from parentheses.
     const Vertex& vertex = _list.vertices.emplace_back(
-        world, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _state.alpha),
-        Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)));
+        Vertex{world, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _state.alpha),
+               Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f))});
     alphas &= vertex.a;
   }
   const Rect shown = bounds.Intersection(_state.clip);
