@@ -16,7 +16,9 @@ constexpr std::uint64_t kEmpty = 0x6a09e667f3bcc908;
 /// A cover must hide at least this share of the canvas.
 constexpr float kSmallestCoverShare = 1.0f / 64;
 
+// Never negative, so adding a half rounds as lround would, without a call for each corner.
 std::uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
