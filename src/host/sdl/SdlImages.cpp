@@ -76,10 +76,11 @@ struct SdlImages::Ahead {
 
 SdlImages::~SdlImages() {
   // Its thread may still be decoding; what it makes is then dropped.
-  if (_ahead && _ahead->pixels.valid()) _ahead->pixels.wait();
+  if (_thread.joinable()) _thread.join();
 }
 
 void SdlImages::DecodeAhead(std::function<std::string()> read) {
+  if (_thread.joinable()) _thread.join();
   auto ahead = std::make_shared<Ahead>();
   std::promise<Bitmap> promise;
   ahead->pixels = promise.get_future();
@@ -87,7 +88,7 @@ void SdlImages::DecodeAhead(std::function<std::string()> read) {
     const std::lock_guard lock(_mutex);
     _ahead = ahead;
   }
-  std::thread([ahead, read = std::move(read), promise = std::move(promise)]() mutable {
+  _thread = std::thread([ahead, read = std::move(read), promise = std::move(promise)]() mutable {
     std::string file;
     try {
       file = read();
@@ -113,7 +114,7 @@ void SdlImages::DecodeAhead(std::function<std::string()> read) {
     } else {
       promise.set_exception(error);
     }
-  }).detach();
+  });
 }
 
 Bitmap SdlImages::Decode(std::string_view file) const {
