@@ -40,7 +40,9 @@ void GameLoop::RunFrame() {
   const Time now = SteadyClock::now();
   _app.Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
   _audio.Update();
-  if (!std::exchange(_windowStale, false) && !_app.NeedsDraw()) return;
+  // Pictures left out of a covered frame are uploaded as frames are drawn, so a still screen is drawn again
+  // until they are all there.
+  if (!std::exchange(_windowStale, false) && !_app.NeedsDraw() && _window.PicturesReady()) return;
   _lastActivity = now;
   _window.Measure();
   _window.Show(_app.Draw());

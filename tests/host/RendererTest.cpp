@@ -195,6 +195,41 @@ TEST(RendererTest, AFrameWaitsForItsPicturesUnlessTheScreenIsCovered) {
   letGo.join();
 }
 
+TEST(RendererTest, APictureLeftOutOfACoveredFrameIsMarkedAndLeavesNoHoleInALayer) {
+  Camera camera(kCanvas, 0.1f);
+  ASSERT_TRUE(camera.renderer().composing());
+  TextureCache& textures = camera.renderer().textures();
+  const FlatTexture grey({100, 100, 100, 255});
+  HeldPicture card({0, 200, 0, 255});
+  const auto frame = [&](int at) {
+    DrawList list;
+    AddQuad(list, grey, kWholeCanvas, 255, 1);
+    AddQuad(list, grey, kWholeCanvas, 128, 2);
+    AddQuad(list, card.texture, {{-200, -200}, {200, 200}}, 255, 3);
+    // Something that moves over them, so that they are a run below it, which is worth a layer.
+    AddQuad(list, grey, {{300, 600}, {301.0f + at % 10, 610}}, 255, 100 + at);
+    list.parts[0].key = at;
+    return GreenAt(camera.Take(list), 36, 64);
+  };
+
+  textures.SetCovered(true);
+  int at = 0;
+  for (; at < 10; ++at) {
+    EXPECT_EQ(frame(at), 100);
+    EXPECT_EQ(camera.renderer().lastFrame().leftOut, 1);
+  }
+  card.released.set_value();
+  for (; at < 100 && (at == 10 || !textures.Ready()); ++at) frame(at);
+  ASSERT_TRUE(textures.Ready());
+  int layers = 0;
+  for (const int end = at + 20; at < end; ++at) {
+    EXPECT_EQ(frame(at), 200) << "frame " << at;
+    EXPECT_EQ(camera.renderer().lastFrame().leftOut, 0);
+    layers += camera.renderer().lastFrame().layers;
+  }
+  EXPECT_GT(layers, 3);
+}
+
 /// The whole canvas, once.
 DrawList Filling(const Texture& texture) {
   DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};

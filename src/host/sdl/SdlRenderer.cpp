@@ -124,6 +124,8 @@ void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
   if (list.grade) Grade(*list.grade, PixelsOf(viewport.canvas(), viewport));
   _textures.Sweep();
+  // A layer made without a picture would keep the hole once the picture came, as its key is the same.
+  if (_frame.leftOut > 0 && _frame.layersMade > 0) _compositor.Forget();
   _lastFrame = _frame;
 }
 
@@ -226,7 +228,10 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Batch& bat
   const SDL_Rect clip = Intersection(PixelsOf(batch.clip, *_viewport), _target);
   if (SDL_RectEmpty(&clip)) return;
   SDL_Texture* texture = batch.texture ? _textures.Get(*batch.texture) : nullptr;
-  if (batch.texture && !texture) return;
+  if (batch.texture && !texture) {
+    if (_textures.OnItsWay(*batch.texture)) ++_frame.leftOut;
+    return;
+  }
 
   _vertices.clear();
   for (const int index : std::span(list.indices).subspan(firstIndex, endIndex - firstIndex)) {

@@ -18,6 +18,8 @@ struct FrameStats {
   /// Layers shown, and those of them that were drawn anew.
   int layers = 0;
   int layersMade = 0;
+  /// Pictures left out as they are still on their way, where they would have been seen: only while covered.
+  int leftOut = 0;
   /// Spent planning it.
   double planSeconds = 0;
 

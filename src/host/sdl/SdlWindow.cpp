@@ -89,7 +89,9 @@ void SdlWindow::SetIcon(Bitmap icon) {
 
 void SdlWindow::Show(const DrawList& list) {
   _renderer.Draw(list, _viewport);
-  _renderer.Present();
+  // While covered, a frame with a hole where a picture is still on its way, as in a dialog over the cover, is
+  // not shown: the last one stays until the picture is there.
+  if (_renderer.lastFrame().leftOut == 0) _renderer.Present();
 }
 
 Vec2 SdlWindow::SizeInPoints() const {

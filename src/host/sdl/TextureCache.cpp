@@ -135,6 +135,11 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   return copy.texture.get();
 }
 
+bool TextureCache::OnItsWay(const Texture& texture) const {
+  const auto found = _copies.find(&texture);
+  return found != _copies.end() && !found->second.complete;
+}
+
 bool TextureCache::IsOpaque(const Texture& texture) const {
   const auto found = _copies.find(&texture);
   return found != _copies.end() && found->second.source && found->second.complete && found->second.opaque;

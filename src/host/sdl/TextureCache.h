@@ -21,6 +21,8 @@ class TextureCache {
   void Prepare(const DrawList& list, const Viewport& viewport);
   /// Null when the texture has no pixels to give, or while covered, when they are still on their way.
   SDL_Texture* Get(const Texture& texture);
+  /// Whether it is left out of covered frames for now, as its pixels are still on their way.
+  bool OnItsWay(const Texture& texture) const;
   /// Whether every pixel of it is opaque, as far as is known yet.
   bool IsOpaque(const Texture& texture) const;
   /// Ends a picture: drops the copies of textures that are gone, or that have long been left out of the
