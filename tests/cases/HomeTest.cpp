@@ -123,6 +123,15 @@ TEST_F(HomeTest, OnlyTheNewestCaseStaysLoaded) {
   Load(0);
   EXPECT_FALSE(Tile(1).caseConfig());
   EXPECT_EQ(Tile(0).caseConfig()->levelList->list.size(), 3u);
+
+  // A case's voices go with it.
+  const auto& bundles = Sablecrest::ABManager::Inst();
+  Load(3);
+  rig.WaitUntil([&] { return static_cast<bool>(bundles.GetAssetBundle("case_yujiazhizui_en")); });
+  Load(4);
+  rig.WaitUntil([&] { return static_cast<bool>(bundles.GetAssetBundle("case_guiyirenou_en")); });
+  EXPECT_FALSE(bundles.GetAssetBundle("case_yujiazhizui"));
+  EXPECT_FALSE(bundles.GetAssetBundle("case_yujiazhizui_en"));
 }
 
 TEST_F(HomeTest, ACaseThatDoesNotLoadLeavesThePlayerAtHome) {

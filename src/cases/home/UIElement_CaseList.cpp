@@ -112,7 +112,8 @@ void UIElement_CaseList::UpdateCacheCaseList() {
   if (_cacheCaseConfigs.size() < 2) return;
   const Ref<CaseConfig> oldest = _cacheCaseConfigs.front();
   _cacheCaseConfigs.erase(_cacheCaseConfigs.begin());
-  Sablecrest::ABManager::Inst().UnloadAssetBundle(
-      OnDemandAssetManager::GetContentAbName(EnumName(oldest->caseName)), true);
+  const std::string name = EnumName(oldest->caseName);
+  Sablecrest::ABManager::Inst().UnloadAssetBundle(OnDemandAssetManager::GetContentAbName(name), true);
+  OnDemandAssetManager::UnloadAudio(name);
   oldest->unlodeCaseConfig();
 }

@@ -228,6 +228,12 @@ void OnDemandAssetManager::LoadAudio(Owner owner, const std::string& abName, Cal
   registry.LoadAssetBundleFormLocal(std::move(owner), abName, std::move(callback));
 }
 
+void OnDemandAssetManager::UnloadAudio(std::string_view caseName) {
+  for (const char* language : {"0", "1"}) {
+    Sablecrest::ABManager::Inst().UnloadAssetBundle(GetAudioAbName(language, caseName), true);
+  }
+}
+
 Routine OnDemandAssetManager::DownloadVoice(std::string name, Callback callback) {
   bundleRequest = online().packs->RetrieveBundle(name);
   _downStates[name] = {.abName = name, .loding = true};

@@ -56,6 +56,8 @@ class OnDemandAssetManager final : public BaseManager<OnDemandAssetManager> {
   bool IsDownloadingVoice() const { return bundleRequest != nullptr; }
   /// Loads a delivered voice pack's bundle into the registry.
   void LoadAudio(Owner owner, const std::string& abName, Callback callback);
+  /// Lets go of a case's voice bundles, in every language, when the case itself goes.
+  static void UnloadAudio(std::string_view caseName);
   /// Downloads the current language's missing voice packs; `openLanguageLode` runs first, if any is missing.
   void SetAudioDownLode(Owner owner, const Action& openLanguageLode, BatchCallback callback);
   /// Downloads packs as one batch in place of the running one, raising `onProgressValueChanged`.
