@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "platform/assets/Sprite.h"
@@ -228,6 +231,28 @@ TEST(RendererTest, APictureLeftOutOfACoveredFrameIsMarkedAndLeavesNoHoleInALayer
     layers += camera.renderer().lastFrame().layers;
   }
   EXPECT_GT(layers, 3);
+}
+
+TEST(RendererTest, KeepsTheLatestPicturesLeftOutOfTheScreenWithinItsMemory) {
+  Camera camera(kCanvas, 0.1f);
+  // 4 MB each when uploaded, mipmaps aside.
+  constexpr int kPictures = 12, kSide = 1000;
+  std::array<std::atomic<int>, kPictures> decoded{};
+  std::vector<std::unique_ptr<Sprite::Picture>> pictures;
+  for (int number = 0; number < kPictures; ++number) {
+    pictures.push_back(std::make_unique<Sprite::Picture>([&decoded, number] {
+      ++decoded[number];
+      return Bitmap{kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4, 255)};
+    }));
+  }
+  for (const auto& picture : pictures) camera.Take(Covering(*picture));
+  // The one on the screen, and those left out within 32 MB.
+  EXPECT_LE(camera.renderer().textures().size(), 1u + 8u);
+
+  camera.Take(Covering(*pictures[kPictures - 2]));
+  EXPECT_EQ(decoded[kPictures - 2], 1);
+  camera.Take(Covering(*pictures[0]));
+  EXPECT_EQ(decoded[0], 2);
 }
 
 /// The whole canvas, once.

@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL_opengl.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <span>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "host/sdl/Mipmaps.h"
 #include "platform/assets/Sprite.h"
@@ -17,6 +19,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kLongestIdle(30);
+/// What the copies of case pictures left out of the last picture may hold. Under a software renderer each
+/// texture lives in the game's own memory, so beyond this the longest unseen go first.
+constexpr std::size_t kMostLeftOutBytes = std::size_t(32) << 20;
 /// Pictures decoded at once, on a machine of many cores; half its cores on a smaller one.
 constexpr int kMostDecoders = 4;
 /// How long a covered frame may spend uploading pictures.
@@ -155,6 +160,29 @@ void TextureCache::Sweep() {
   }
   _lastPicture = now;
   DropLeftOutSince(now - kLongestIdle);
+  KeepLeftOutWithin(kMostLeftOutBytes);
+}
+
+void TextureCache::KeepLeftOutWithin(std::size_t most) {
+  std::vector<std::pair<SteadyClock::time_point, const Texture*>> leftOut;
+  std::size_t held = 0;
+  for (const auto& [key, copy] : _copies) {
+    if (copy.lastDrawn == _lastPicture || IsLasting(copy)) continue;
+    held += copy.Bytes();
+    leftOut.emplace_back(copy.lastDrawn, key);
+  }
+  if (held <= most) return;
+  std::ranges::sort(leftOut);
+  for (const auto& [drawn, key] : leftOut) {
+    if (held <= most) break;
+    held -= _copies.at(key).Bytes();
+    _copies.erase(key);
+  }
+}
+
+bool TextureCache::IsLasting(const Copy& copy) {
+  const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
+  return picture && picture->lasting();
 }
 
 void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since) {
@@ -162,9 +190,7 @@ void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since)
   // next time they are shown.
   std::erase_if(_copies, [&](const auto& item) {
     const Copy& copy = item.second;
-    if (!copy.source) return true;
-    const auto* picture = dynamic_cast<const Sprite::Picture*>(copy.source.get());
-    return !(picture && picture->lasting()) && copy.lastDrawn < since;
+    return !copy.source || (!IsLasting(copy) && copy.lastDrawn < since);
   });
 }
 

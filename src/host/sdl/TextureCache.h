@@ -62,9 +62,19 @@ class TextureCache {
     Vec2 steepestX, steepestY;
     bool inPicture = false;
     std::chrono::steady_clock::time_point lastDrawn;
+
+    /// What its texture takes, its mipmaps included.
+    std::size_t Bytes() const {
+      const std::size_t level = std::size_t(width) * height * 4;
+      return mipmapped ? level + level / 3 : level;
+    }
   };
 
   void DropLeftOutSince(std::chrono::steady_clock::time_point since);
+  /// Drops the longest unseen of the copies left out of the last picture until the rest hold at most `most`
+  /// bytes. A resource's picture is not counted, as it is kept while it lasts.
+  void KeepLeftOutWithin(std::size_t most);
+  static bool IsLasting(const Copy& copy);
   Copy& CopyOf(const Texture& texture);
   void StartDecoding(Copy& copy);
   /// Uploads what has been decoded, until the time runs out.
