@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <array>
 #include <atomic>
@@ -231,6 +232,36 @@ TEST(RendererTest, APictureLeftOutOfACoveredFrameIsMarkedAndLeavesNoHoleInALayer
     layers += camera.renderer().lastFrame().layers;
   }
   EXPECT_GT(layers, 3);
+}
+
+TEST(RendererTest, LayersOfManySizesGiveBackTheirMemory) {
+  Camera camera(kCanvas, 1);
+  ASSERT_TRUE(camera.renderer().composing());
+  const FlatTexture red({250, 0, 0, 128}), blue({0, 0, 250, 128});
+  const auto held = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+  };
+  double first = 0;
+  int made = 0;
+  constexpr int kSizes = 20;
+  for (int size = 0; size < kSizes; ++size) {
+    // Two half-transparent quads that stand still long enough to be a layer, of another size each time.
+    const Rect still{{-300, -600}, {-300 + 400.0f + 10.0f * size, 500}};
+    for (int frame = 0; frame < 8; ++frame) {
+      DrawList list;
+      AddQuad(list, red, still, 255, 1000 + size);
+      AddQuad(list, blue, still, 255, 2000 + size);
+      AddQuad(list, red, {{0, 0}, {10.0f + frame, 10}}, 255, 100 + frame);
+      list.parts[0].key = size * 10 + frame;
+      camera.Take(list);
+      made += camera.renderer().lastFrame().layersMade;
+    }
+    if (size == 0) first = held();
+  }
+  EXPECT_GE(made, kSizes);
+  // What the compositor may keep, three canvases of layers, and none of those that it dropped.
+  EXPECT_LT(held() - first, 3 * kCanvas.x * kCanvas.y * 4);
 }
 
 TEST(RendererTest, KeepsTheLatestPicturesLeftOutOfTheScreenWithinItsMemory) {

@@ -1,5 +1,7 @@
 #include "host/sdl/SdlRenderer.h"
 
+#include <SDL2/SDL_opengl.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -81,7 +83,11 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool composing)
       _composing(composing && _canCompose),
       _mirrorsLayers(MirrorsLayers(*_renderer)),
       _premultiplied(Premultiplied()),
-      _compositor(Rect{}) {}
+      _compositor(Rect{}) {
+  if (_mirrorsLayers) {
+    _attach = reinterpret_cast<decltype(_attach)>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  }
+}
 
 Vec2 SdlRenderer::OutputSize() const {
   int width = 0, height = 0;
@@ -91,14 +97,34 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Forget() {
   _textures.Clear();
-  _layers.clear();
+  DropLayers();
   _compositor.Forget();
 }
 
 void SdlRenderer::SetComposing(bool composing) {
   _composing = composing && _canCompose;
-  _layers.clear();
+  DropLayers();
   _compositor.Forget();
+}
+
+// SDL draws into a texture through a framebuffer that it keeps for each size of texture, and a framebuffer
+// keeps the texture last attached to it alive after it is destroyed, which under a software GL is the
+// layer's pixels in our own memory. Layers come in many sizes, so each is detached before it goes.
+void SdlRenderer::Release(TextureHandle& layer) {
+  if (layer && _attach) {
+    SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
+    if (SDL_SetRenderTarget(_renderer.get(), layer.get()) == 0) {
+      SDL_RenderFlush(_renderer.get());
+      _attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    }
+    SDL_SetRenderTarget(_renderer.get(), target == layer.get() ? nullptr : target);
+  }
+  layer.reset();
+}
+
+void SdlRenderer::DropLayers() {
+  for (auto& [id, layer] : _layers) Release(layer.texture);
+  _layers.clear();
 }
 
 void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
@@ -106,7 +132,7 @@ void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
   // Layers hold whole pixels of one viewport.
   if (_viewport != viewport) {
     _viewport = viewport;
-    _layers.clear();
+    DropLayers();
     _compositor = Compositor(viewport.canvas());
   }
   SDL_SetRenderDrawColor(_renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
@@ -141,7 +167,12 @@ void SdlRenderer::DrawComposed(const DrawList& list) {
     return _textures.Get(*texture) && _textures.IsOpaque(*texture);
   });
   _frame.planSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (const std::uint64_t id : plan.dropped) _layers.erase(id);
+  for (const std::uint64_t id : plan.dropped) {
+    const auto layer = _layers.find(id);
+    if (layer == _layers.end()) continue;
+    Release(layer->second.texture);
+    _layers.erase(layer);
+  }
   for (const Compositor::Step& step : plan.steps) {
     switch (step.kind) {
       case Compositor::Step::Kind::Draw:
@@ -174,14 +205,18 @@ void SdlRenderer::BeginLayer(std::uint64_t id, const Rect& bounds) {
                         static_cast<int>(std::ceil(to.y) - std::floor(from.y)) + 2};
   const SDL_Rect pixels = Intersection(wanted, _target);
   Layer& layer = _layers[id];
+  // Drawn anew at the same size, it keeps its texture.
+  const bool fits = layer.texture && layer.pixels.w == pixels.w && layer.pixels.h == pixels.h;
   layer.pixels = pixels;
-  layer.texture.reset();
+  if (!fits) Release(layer.texture);
   if (SDL_RectEmpty(&pixels)) return;
-  layer.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                        pixels.w, pixels.h));
+  if (!fits) {
+    layer.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          pixels.w, pixels.h));
+  }
   if (!layer.texture || SDL_SetRenderTarget(_renderer.get(), layer.texture.get()) != 0) {
     // Its run is drawn straight into the window instead, and the next picture tries no layer it has.
-    layer.texture.reset();
+    Release(layer.texture);
     _compositor.Forget();
     return;
   }

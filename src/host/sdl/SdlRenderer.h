@@ -56,6 +56,10 @@ class SdlRenderer {
     SDL_Rect pixels;
   };
 
+  /// Detached from SDL's framebuffer first, which would otherwise hold on to its pixels.
+  void Release(TextureHandle& layer);
+  void DropLayers();
+
   void DrawPlainly(const DrawList& list);
   void DrawComposed(const DrawList& list);
   void BeginLayer(std::uint64_t id, const Rect& bounds);
@@ -76,6 +80,9 @@ class SdlRenderer {
   bool _canCompose;
   bool _composing;
   bool _mirrorsLayers;
+  /// glFramebufferTexture2D, where SDL draws into textures through GL.
+  void (*_attach)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture,
+                  int level) = nullptr;
   SDL_BlendMode _premultiplied;
   Compositor _compositor;
   std::optional<Viewport> _viewport;
