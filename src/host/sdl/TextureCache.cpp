@@ -19,9 +19,11 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kLongestIdle(30);
-/// What the copies of case pictures left out of the last picture may hold. Under a software renderer each
-/// texture lives in the game's own memory, so beyond this the longest unseen go first.
+/// What the copies left out of the last picture may hold: those of case pictures, and apart from them those
+/// of resources' pictures, which are more often shown again. Under a software renderer each texture lives in
+/// the game's own memory, so beyond this the longest unseen go first.
 constexpr std::size_t kMostLeftOutBytes = std::size_t(32) << 20;
+constexpr std::size_t kMostLeftOutLastingBytes = std::size_t(32) << 20;
 /// Pictures decoded at once, on a machine of many cores; half its cores on a smaller one.
 constexpr int kMostDecoders = 4;
 /// How long a covered frame may spend uploading pictures.
@@ -160,14 +162,15 @@ void TextureCache::Sweep() {
   }
   _lastPicture = now;
   DropLeftOutSince(now - kLongestIdle);
-  KeepLeftOutWithin(kMostLeftOutBytes);
+  KeepLeftOutWithin(kMostLeftOutBytes, false);
+  KeepLeftOutWithin(kMostLeftOutLastingBytes, true);
 }
 
-void TextureCache::KeepLeftOutWithin(std::size_t most) {
+void TextureCache::KeepLeftOutWithin(std::size_t most, bool lasting) {
   std::vector<std::pair<SteadyClock::time_point, const Texture*>> leftOut;
   std::size_t held = 0;
   for (const auto& [key, copy] : _copies) {
-    if (copy.lastDrawn == _lastPicture || IsLasting(copy)) continue;
+    if (copy.lastDrawn == _lastPicture || IsLasting(copy) != lasting) continue;
     held += copy.Bytes();
     leftOut.emplace_back(copy.lastDrawn, key);
   }
@@ -186,8 +189,8 @@ bool TextureCache::IsLasting(const Copy& copy) {
 }
 
 void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since) {
-  // A resource's picture is kept as long as the resource: they are few, and would each be decoded anew the
-  // next time they are shown.
+  // A resource's picture is not dropped for its idle time: they are few, and would each be decoded anew the
+  // next time they are shown. Only the budget of those left out drops them.
   std::erase_if(_copies, [&](const auto& item) {
     const Copy& copy = item.second;
     return !copy.source || (!IsLasting(copy) && copy.lastDrawn < since);

@@ -26,7 +26,7 @@ class TextureCache {
   /// Whether every pixel of it is opaque, as far as is known yet.
   bool IsOpaque(const Texture& texture) const;
   /// Ends a picture: drops the copies of textures that are gone, or that have long been left out of the
-  /// pictures and are no resource's.
+  /// pictures and are no resource's, and the longest unseen of those left out beyond what they may hold.
   void Sweep();
   /// Drops at once the copies that Sweep would drop once they had long been left out: those left out of the
   /// last picture.
@@ -71,9 +71,9 @@ class TextureCache {
   };
 
   void DropLeftOutSince(std::chrono::steady_clock::time_point since);
-  /// Drops the longest unseen of the copies left out of the last picture until the rest hold at most `most`
-  /// bytes. A resource's picture is not counted, as it is kept while it lasts.
-  void KeepLeftOutWithin(std::size_t most);
+  /// Drops the longest unseen of the copies left out of the last picture, of resources' pictures or of the
+  /// others, until the rest hold at most `most` bytes.
+  void KeepLeftOutWithin(std::size_t most, bool lasting);
   static bool IsLasting(const Copy& copy);
   Copy& CopyOf(const Texture& texture);
   void StartDecoding(Copy& copy);
