@@ -286,6 +286,34 @@ TEST(RendererTest, KeepsTheLatestPicturesLeftOutOfTheScreenWithinItsMemory) {
   EXPECT_EQ(decoded[0], 2);
 }
 
+TEST(RendererTest, APictureShownThroughALayerIsNotDroppedAsLeftOut) {
+  Camera camera(kCanvas, 0.1f);
+  ASSERT_TRUE(camera.renderer().composing());
+  std::atomic<int> decoded = 0;
+  const Sprite::Picture still([&] {
+    ++decoded;
+    return Bitmap{1, 1, {250, 0, 0, 128}};
+  });
+  // A new 4 MB picture each frame, moving over the still ones, soon fills what those left out may hold.
+  constexpr int kFrames = 30, kSide = 1000;
+  std::vector<std::unique_ptr<Sprite::Picture>> passing;
+  int layers = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    passing.push_back(std::make_unique<Sprite::Picture>([] {
+      return Bitmap{kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4, 255)};
+    }));
+    DrawList list;
+    AddQuad(list, still, {{-300, -600}, {300, 600}}, 255, 1);
+    AddQuad(list, still, {{-200, -500}, {200, 500}}, 255, 2);
+    AddQuad(list, *passing.back(), {{0, 0}, {10.0f + frame, 10}}, 255, 100 + frame);
+    list.parts[0].key = frame;
+    camera.Take(list);
+    layers += camera.renderer().lastFrame().layers;
+  }
+  EXPECT_GT(layers, kFrames / 2);
+  EXPECT_EQ(decoded, 1);
+}
+
 /// The whole canvas, once.
 DrawList Filling(const Texture& texture) {
   DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};

@@ -191,6 +191,7 @@ void SdlRenderer::DrawComposed(const DrawList& list) {
         break;
       case Compositor::Step::Kind::ShowLayer:
         ShowLayer(step.layer, step.hole);
+        KeepPictures(list, step.firstIndex, step.endIndex);
         break;
     }
   }
@@ -229,6 +230,15 @@ void SdlRenderer::BeginLayer(std::uint64_t id, const Rect& bounds) {
   _mirror = _mirrorsLayers ? pixels.h : 0;
   _target = pixels;
   ++_frame.layersMade;
+}
+
+// A layer's pictures are on the screen too, though they are not drawn again: they must not be dropped as if
+// they had been left out.
+void SdlRenderer::KeepPictures(const DrawList& list, int firstIndex, int endIndex) {
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.texture && batch.firstIndex < endIndex && batch.firstIndex + batch.indexCount > firstIndex)
+      _textures.Keep(*batch.texture);
+  }
 }
 
 void SdlRenderer::ShowLayer(std::uint64_t id, const Rect& hole) {

@@ -65,6 +65,7 @@ class SdlRenderer {
   void BeginLayer(std::uint64_t id, const Rect& bounds);
   /// Leaves out what lies in `hole`, which an opaque quad will cover.
   void ShowLayer(std::uint64_t id, const Rect& hole);
+  void KeepPictures(const DrawList& list, int firstIndex, int endIndex);
   /// The triangles of a stretch of indices, into the layer being made or else the window.
   /// Leaves out what lies in `hole`, which an opaque quad will cover.
   void DrawIndices(const DrawList& list, int firstIndex, int endIndex, bool opaque, const Rect& hole);

@@ -152,6 +152,11 @@ bool TextureCache::IsOpaque(const Texture& texture) const {
   return found != _copies.end() && found->second.source && found->second.complete && found->second.opaque;
 }
 
+void TextureCache::Keep(const Texture& texture) {
+  const auto found = _copies.find(&texture);
+  if (found != _copies.end()) found->second.inPicture = true;
+}
+
 void TextureCache::Sweep() {
   const auto now = SteadyClock::now();
   _ready = true;

@@ -25,6 +25,8 @@ class TextureCache {
   bool OnItsWay(const Texture& texture) const;
   /// Whether every pixel of it is opaque, as far as is known yet.
   bool IsOpaque(const Texture& texture) const;
+  /// Counts a texture as in the picture though it is not drawn, as one whose pixels a layer shows.
+  void Keep(const Texture& texture);
   /// Ends a picture: drops the copies of textures that are gone, or that have long been left out of the
   /// pictures and are no resource's, and the longest unseen of those left out beyond what they may hold.
   void Sweep();
