@@ -85,7 +85,8 @@ void Label::OnPaint(Painter& painter) {
   if (_text.empty() || color().a <= 0 || scale <= 0) return;
   TextInk ink{color(), {}, _outline, _outlineColor, _revealed};
   if (_gradientOn) ink.gradient = _gradient;
-  TextPainter(painter, Typeset(), ink, ChooseGlyphScale(scale)).Paint();
+  if (!_glyphs) _glyphs = std::make_unique<PlacedGlyphs>();
+  TextPainter(painter, Typeset(), ink, ChooseGlyphScale(scale)).Paint(*_glyphs);
 }
 
 float Label::ChooseGlyphScale(float scale) {

@@ -8,6 +8,7 @@
 #include "platform/text/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
+class PlacedGlyphs;
 class TextLayout;
 
 /// Wrapped rich text: <b>, <color=#rrggbb>, <link=id> and <sprite=path>. With a `key` it shows that key's
@@ -68,6 +69,7 @@ class Label : public Graphic {
   Color _outlineColor{0.11f, 0.086f, 0.125f, 1};
   float _revealed = 1;
   std::unique_ptr<TextLayout> _layout;
+  std::unique_ptr<PlacedGlyphs> _glyphs;
   float _paintedScale = 1;
 
   FIELDS(Graphic, _text, _key, _font, _fontSize, _minFontSize, _lineHeight, _align, _verticalAlign, _fit,
