@@ -44,6 +44,8 @@ class Label : public Graphic {
   void OnCreate() override;
 
  private:
+  /// As `Typeset`, into the node's rectangle where it is already known.
+  const TextLayout& Typeset(const Rect& rect);
   void Show(std::string text);
   void FollowLanguage();
   /// The scale to rasterise the glyphs for, when the node is shown at `scale`.

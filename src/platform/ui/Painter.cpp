@@ -141,7 +141,8 @@ void Painter::Draw(const Texture* texture, std::span<const Corner> polygon) {
     alphas &= vertex.a;
     std::uint32_t tint;
     std::memcpy(&tint, &vertex.r, 4);
-    key = Mix(Mix(Mix(key, Bits(vertex.position)), Bits(vertex.uv)), tint);
+    // Each corner is hashed on its own, so that the corners' hashes need not wait for one another.
+    key = Mix(key, Mix(Mix(Bits(vertex.position), Bits(vertex.uv)), tint));
   }
   const Rect shown = bounds.Intersection(_state.clip);
   if (shown.empty()) {
