@@ -230,4 +230,19 @@ TEST_F(LabelTest, TheAtlasStaysBoundedAndEvictedGlyphsComeBack) {
   EXPECT_TRUE(rig.Picture().pixels == before.pixels);
 }
 
+TEST_F(LabelTest, AStillTextFindsItsGlyphsAgainAfterTheAtlasEmptiedTheirPage) {
+  Label& still = Show(R"("fontSize": 250, "text": "灯")", {400, 400});
+  const Bitmap before = rig.Picture();
+  Label& busy = app().assets().Load<Template>("Sample")->Instantiate<Label>(rig.root());
+  still.node().SetActive(false);
+  for (char32_t code = U'一'; code < U'一' + 200; ++code) {
+    busy.SetText(Strings::Encode(std::u32string{code}));
+    rig.Frame();
+    app().Draw();
+  }
+  busy.node().SetActive(false);
+  still.node().SetActive(true);
+  EXPECT_TRUE(rig.Picture().pixels == before.pixels);
+}
+
 }  // namespace

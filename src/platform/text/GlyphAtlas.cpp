@@ -36,16 +36,34 @@ GlyphMask ToPixels(const GlyphMask& fine, int phase) {
 
 }  // namespace
 
+std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+  std::uint64_t hash = key.character;
+  for (const std::uint64_t part :
+       {std::uint64_t(key.typeface), std::uint64_t(key.script), std::uint64_t(key.size),
+        std::uint64_t(key.rim), std::uint64_t(key.phase)}) {
+    hash = (hash ^ part) * 0x9e3779b97f4a7c15;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   auto found = _entries.find(key);
   if (found == _entries.end()) {
     const GlyphMask fine =
         app().device().fonts->Rasterize({key.typeface, key.script}, key.character, key.size, key.rim);
     found = _entries.emplace(key, Pack(ToPixels(fine, key.phase))).first;
+    (found->second.page ? found->second.page->keys : _blanks).push_back(key);
   }
   const Entry& entry = found->second;
   if (entry.page) entry.page->lastUsedFrame = app().time().frame;
   return entry.glyph;
+}
+
+void GlyphAtlas::Touch(const Texture* page) {
+  for (const auto& own : _pages) {
+    if (own.get() == page) own->lastUsedFrame = app().time().frame;
+  }
 }
 
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphMask& mask) {
@@ -63,9 +81,11 @@ GlyphAtlas::Page& GlyphAtlas::TakeEmptyPage() {
   if (_pages.size() >= kMostPages) {
     Page& idlest = **std::ranges::min_element(_pages, {}, &Page::lastUsedFrame);
     if (idlest.lastUsedFrame < app().time().frame) {
-      std::erase_if(_entries,
-                    [&](const auto& item) { return !item.second.page || item.second.page == &idlest; });
+      for (const Key& key : idlest.keys) _entries.erase(key);
+      for (const Key& key : _blanks) _entries.erase(key);
+      _blanks.clear();
       idlest.Clear();
+      ++_generation;
       return idlest;
     }
   }
@@ -92,10 +112,17 @@ std::optional<Rect> GlyphAtlas::Page::Add(const GlyphMask& mask) {
   return Rect{corner / Vec2(kPageSize), (corner + Vec2(mask.width, mask.height)) / Vec2(kPageSize)};
 }
 
+// Only the rows filled so far are cleared again, in place unless a renderer still holds the pixels.
 void GlyphAtlas::Page::Clear() {
-  std::vector<std::uint8_t> clearWhite(kPageSize * kPageSize * 4, 255);
-  for (std::size_t alpha = 3; alpha < clearWhite.size(); alpha += 4) clearWhite[alpha] = 0;
-  _bitmap = std::make_shared<Bitmap>(Bitmap{kPageSize, kPageSize, std::move(clearWhite)});
+  if (!_bitmap || _bitmap.use_count() > 1) {
+    std::vector<std::uint8_t> clearWhite(kPageSize * kPageSize * 4, 255);
+    for (std::size_t alpha = 3; alpha < clearWhite.size(); alpha += 4) clearWhite[alpha] = 0;
+    _bitmap = std::make_shared<Bitmap>(Bitmap{kPageSize, kPageSize, std::move(clearWhite)});
+  } else {
+    const std::size_t used = std::size_t(_shelfTop + _shelfHeight) * kPageSize * 4;
+    for (std::size_t alpha = 3; alpha < used; alpha += 4) _bitmap->pixels[alpha] = 0;
+  }
+  keys.clear();
   _shelfTop = _shelfWidth = _shelfHeight = 0;
   ++_revision;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/device/DrawList.h"
@@ -29,7 +28,10 @@ class GlyphAtlas {
     /// How far right of a whole pixel the pen stands.
     int phase;
 
-    auto operator<=>(const Key&) const = default;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
   };
 
   struct Glyph {
@@ -42,6 +44,10 @@ class GlyphAtlas {
 
   /// The glyph stays where it is at least until this frame ends.
   Glyph Get(const Key& key);
+  /// Keeps a page that glyphs got before came from as if they had been got again this frame.
+  void Touch(const Texture* page);
+  /// Goes up whenever a page is emptied: glyphs got before may then have moved.
+  int generation() const { return _generation; }
   std::size_t pageCount() const { return _pages.size(); }
 
  private:
@@ -57,6 +63,8 @@ class GlyphAtlas {
     void Clear();
 
     std::int64_t lastUsedFrame = 0;
+    /// The glyphs that lie on it, to forget when it is emptied.
+    std::vector<Key> keys;
 
    private:
     std::shared_ptr<Bitmap> _bitmap;
@@ -74,7 +82,10 @@ class GlyphAtlas {
   Entry Pack(const GlyphMask& mask);
   Page& TakeEmptyPage();
 
-  std::map<Key, Entry> _entries;
+  std::unordered_map<Key, Entry, KeyHash> _entries;
+  /// Glyphs with no pixels, forgotten with the next page emptied so that they do not pile up.
+  std::vector<Key> _blanks;
   std::vector<std::unique_ptr<Page>> _pages;
   Page* _filling = nullptr;
+  int _generation = 0;
 };

@@ -34,6 +34,8 @@ void TextLayout::Arrange(const Rect& rect) {
     BreakLines(rect.size());
   }
   PlacePieces(rect);
+  static std::uint64_t arrangements = 0;
+  _arrangement = ++arrangements;
 }
 
 void TextLayout::BreakLines(Vec2 room) {

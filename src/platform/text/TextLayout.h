@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class TextLayout {
   float fontSize() const { return _fontSize; }
   Vec2 size() const { return _size; }
   bool overflows() const { return _overflows; }
+  /// Never the same for two arrangements of any texts in one run.
+  std::uint64_t arrangement() const { return _arrangement; }
 
   /// The room that a piece takes on its line.
   Rect Cell(std::size_t index) const;
@@ -50,4 +53,5 @@ class TextLayout {
   std::vector<Vec2> _pens;
   Vec2 _size{0};
   bool _overflows = false;
+  std::uint64_t _arrangement = 0;
 };

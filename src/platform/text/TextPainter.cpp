@@ -43,21 +43,42 @@ TextPainter::TextPainter(Painter& painter, const TextLayout& layout, const TextI
                               GlyphAtlas::kLargestPixelSize / layout.fontSize())),
       _gridOrigin(NearestPixelCorner(painter.toWorld())) {}
 
-void TextPainter::Paint() {
+void TextPainter::Paint(PlacedGlyphs& glyphs) {
   const auto& pieces = _layout.pieces();
-  // Rims go first, or each would cut into the letter before it.
-  if (const int rim = Round(_ink.outline * _pixelsPerUnit * kSubpixels); rim > 0) {
-    const Color color = Multiply(_ink.outlineColor, {1, 1, 1, _ink.color.a});
-    for (std::size_t i = 0; i < pieces.size(); ++i) PaintGlyph(i, rim, color);
+  const int rim = std::max(0, Round(_ink.outline * _pixelsPerUnit * kSubpixels));
+  if (glyphs._arrangement != _layout.arrangement() || glyphs._pixelsPerUnit != _pixelsPerUnit ||
+      glyphs._rim != rim || glyphs._atlasGeneration != _atlas.generation()) {
+    Place(glyphs, rim);
+  } else {
+    for (const Texture* page : glyphs._pages) _atlas.Touch(page);
   }
-  for (std::size_t i = 0; i < pieces.size(); ++i) PaintGlyph(i, 0, ColorOf(i));
+
+  const Color rimColor = Multiply(_ink.outlineColor, {1, 1, 1, _ink.color.a});
+  for (const PlacedGlyphs::Placed& placed : glyphs._placed) {
+    if (placed.index < _shownCount) PaintGlyph(placed, placed.rim ? rimColor : ColorOf(placed.index));
+  }
   for (std::size_t i = 0; i < _shownCount; ++i) {
     if (pieces[i].sprite) PaintSprite(i);
     if (pieces[i].character.link != RichText::kNone) PaintUnderline(i);
   }
 }
 
-void TextPainter::PaintGlyph(std::size_t index, int rim, Color color) {
+void TextPainter::Place(PlacedGlyphs& glyphs, int rim) {
+  glyphs._placed.clear();
+  glyphs._pages.clear();
+  // Rims go first, or each would cut into the letter before it.
+  if (rim > 0) {
+    for (std::size_t i = 0; i < _layout.pieces().size(); ++i) PlaceGlyph(glyphs, i, rim);
+  }
+  for (std::size_t i = 0; i < _layout.pieces().size(); ++i) PlaceGlyph(glyphs, i, 0);
+  glyphs._arrangement = _layout.arrangement();
+  glyphs._pixelsPerUnit = _pixelsPerUnit;
+  glyphs._rim = rim;
+  // Read last, as placing may have emptied a page.
+  glyphs._atlasGeneration = _atlas.generation();
+}
+
+void TextPainter::PlaceGlyph(PlacedGlyphs& glyphs, std::size_t index, int rim) {
   const Paragraphs::Piece& piece = _layout.pieces()[index];
   const char32_t code = piece.character.code;
   if (code <= U' ' || code == RichText::kSpriteMark) return;
@@ -69,16 +90,22 @@ void TextPainter::PaintGlyph(std::size_t index, int rim, Color color) {
   // Hidden characters are fetched too, so that typing a text out changes the atlas once and not every frame.
   const GlyphAtlas::Glyph glyph =
       _atlas.Get({code, piece.font.typeface, piece.font.script, size, rim, phase});
-  if (!glyph.texture || index >= _shownCount) return;
+  if (!glyph.texture) return;
 
   const Vec2 pen((fineX - phase) / kSubpixels, Round(exact.y));
-  Painter::Quad quad =
-      Painter::MakeQuad(ToUnits({pen + glyph.box.min, pen + glyph.box.max}), glyph.uv, color);
-  if (rim == 0 && _ink.gradient.size() >= 2) {
+  glyphs._placed.push_back(
+      {glyph.texture, {pen + glyph.box.min, pen + glyph.box.max}, glyph.uv, index, rim > 0});
+  if (std::ranges::find(glyphs._pages, glyph.texture) == glyphs._pages.end())
+    glyphs._pages.push_back(glyph.texture);
+}
+
+void TextPainter::PaintGlyph(const PlacedGlyphs::Placed& placed, Color color) {
+  Painter::Quad quad = Painter::MakeQuad(ToUnits(placed.pixels), placed.uv, color);
+  if (!placed.rim && _ink.gradient.size() >= 2) {
     for (auto& corner : quad)
-      corner.color = Multiply(color, TintAt(corner.position.y - _layout.pen(index).y));
+      corner.color = Multiply(color, TintAt(corner.position.y - _layout.pen(placed.index).y));
   }
-  _painter.Draw(glyph.texture, quad);
+  _painter.Draw(placed.texture, quad);
 }
 
 void TextPainter::PaintSprite(std::size_t index) {

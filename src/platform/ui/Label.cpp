@@ -51,14 +51,16 @@ void Label::FollowLanguage() {
   Invalidate();
 }
 
-const TextLayout& Label::Typeset() {
+const TextLayout& Label::Typeset() { return Typeset(node().rect()); }
+
+const TextLayout& Label::Typeset(const Rect& rect) {
   if (!_layout) {
     const Font font{_font, ScriptOf(app().localization().language())};
     _layout = std::make_unique<TextLayout>(
         _rich ? RichText::Parse(_text) : RichText::Plain(_text),
         TextStyle{font, _fontSize, _minFontSize, _lineHeight, _align, _verticalAlign, _fit, _wrap});
   }
-  _layout->Arrange(node().rect());
+  _layout->Arrange(rect);
   return *_layout;
 }
 
@@ -85,7 +87,8 @@ void Label::OnPaint(Painter& painter) {
   if (_text.empty() || color().a <= 0 || scale <= 0) return;
   TextInk ink{color(), {}, _outline, _outlineColor, _revealed};
   if (_gradientOn) ink.gradient = _gradient;
-  TextPainter(painter, Typeset(), ink, ChooseGlyphScale(scale)).Paint();
+  if (!_glyphs) _glyphs = std::make_unique<PlacedGlyphs>();
+  TextPainter(painter, Typeset(painter.rect()), ink, ChooseGlyphScale(scale)).Paint(*_glyphs);
 }
 
 float Label::ChooseGlyphScale(float scale) {

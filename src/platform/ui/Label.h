@@ -8,6 +8,7 @@
 #include "platform/text/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
+class PlacedGlyphs;
 class TextLayout;
 
 /// Wrapped rich text: <b>, <color=#rrggbb>, <link=id> and <sprite=path>. With a `key` it shows that key's
@@ -43,6 +44,8 @@ class Label : public Graphic {
   void OnCreate() override;
 
  private:
+  /// As `Typeset`, into the node's rectangle where it is already known.
+  const TextLayout& Typeset(const Rect& rect);
   void Show(std::string text);
   void FollowLanguage();
   /// The scale to rasterise the glyphs for, when the node is shown at `scale`.
@@ -68,6 +71,7 @@ class Label : public Graphic {
   Color _outlineColor{0.11f, 0.086f, 0.125f, 1};
   float _revealed = 1;
   std::unique_ptr<TextLayout> _layout;
+  std::unique_ptr<PlacedGlyphs> _glyphs;
   float _paintedScale = 1;
 
   FIELDS(Graphic, _text, _key, _font, _fontSize, _minFontSize, _lineHeight, _align, _verticalAlign, _fit,

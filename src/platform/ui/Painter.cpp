@@ -112,50 +112,65 @@ Painter::Quad Painter::MakeQuad(const Rect& rect, const Rect& uv, Color color) {
 }
 
 void Painter::Draw(const Texture* texture, std::span<const Corner> polygon) {
+  const int count = static_cast<int>(polygon.size());
+  if (count < 3) return;
   const int first = static_cast<int>(_list.vertices.size());
-  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  std::array<Vec2, kMostCorners> corners;
-  int alphas = 255;
-  for (int i = 0; const auto& [position, uv, color] : polygon) {
-    const Vec2 world = _state.toWorld.Point(position);
-    if (i < kMostCorners) corners[i++] = world;
-    bounds = {{std::min(bounds.min.x, world.x), std::min(bounds.min.y, world.y)},
-              {std::max(bounds.max.x, world.x), std::max(bounds.max.y, world.y)}};
-    // Braced, as clang 14 cannot build an aggregate from parentheses.
-    const Vertex& vertex = _list.vertices.emplace_back(
-        Vertex{world, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _state.alpha),
-               Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f))});
-    alphas &= vertex.a;
-  }
-  const Rect shown = bounds.Intersection(_state.clip);
-  if (shown.empty() || polygon.size() < 3) {
-    _list.vertices.resize(first);
-    return;
-  }
+  _list.vertices.resize(first + count);
+  Vertex* const vertices = _list.vertices.data() + first;
 
   std::uint64_t key = Mix(_drawn.key, texture ? texture->identity() : 0);
   if (texture) key = Mix(key, static_cast<std::uint64_t>(texture->Revision()));
   key = Mix(Mix(key, Bits(_state.clip.min)), Bits(_state.clip.max));
-  for (const Vertex& vertex : std::span(_list.vertices).subspan(first)) {
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  std::array<Vec2, kMostCorners> corners;
+  int alphas = 255;
+  for (int i = 0; i < count; ++i) {
+    const auto& [position, uv, color] = polygon[i];
+    const Vec2 world = _state.toWorld.Point(position);
+    if (i < kMostCorners) corners[i] = world;
+    bounds = {{std::min(bounds.min.x, world.x), std::min(bounds.min.y, world.y)},
+              {std::max(bounds.max.x, world.x), std::max(bounds.max.y, world.y)}};
+    // Braced, as clang 14 cannot build an aggregate from parentheses.
+    const Vertex vertex{world,
+                        ToByte(color.r),
+                        ToByte(color.g),
+                        ToByte(color.b),
+                        ToByte(color.a * _state.alpha),
+                        Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f))};
+    vertices[i] = vertex;
+    alphas &= vertex.a;
     std::uint32_t tint;
     std::memcpy(&tint, &vertex.r, 4);
-    key = Mix(Mix(Mix(key, Bits(vertex.position)), Bits(vertex.uv)), tint);
+    // Each corner is hashed on its own, so that the corners' hashes need not wait for one another.
+    key = Mix(key, Mix(Mix(Bits(vertex.position), Bits(vertex.uv)), tint));
   }
-  const std::span<const Vec2> outline(corners.data(), std::min<std::size_t>(polygon.size(), kMostCorners));
+  const Rect shown = bounds.Intersection(_state.clip);
+  if (shown.empty()) {
+    _list.vertices.resize(first);
+    return;
+  }
+
+  const std::span<const Vec2> outline(corners.data(), std::min(count, kMostCorners));
   const float area = ClippedArea(outline, _state.clip);
   _drawn = {key, Union(_drawn.bounds, shown), _drawn.area + area};
   // An upright rectangle covers its bounds.
-  if (alphas == 255 && polygon.size() == 4 && area >= _smallestCover &&
+  if (alphas == 255 && count == 4 && area >= _smallestCover &&
       area >= 0.999f * shown.size().x * shown.size().y) {
     _list.covers.push_back({shown, texture, static_cast<int>(_list.indices.size())});
   }
 
+  const int firstIndex = static_cast<int>(_list.indices.size());
   if (_list.batches.empty() || _list.batches.back().texture != texture ||
       _list.batches.back().clip != _state.clip) {
-    _list.batches.push_back({texture, _state.clip, static_cast<int>(_list.indices.size()), 0});
+    _list.batches.push_back({texture, _state.clip, firstIndex, 0});
   }
-  for (int i = 2; i < static_cast<int>(polygon.size()); ++i) {
-    _list.indices.insert(_list.indices.end(), {first, first + i - 1, first + i});
-    _list.batches.back().indexCount += 3;
+  const int triangles = count - 2;
+  _list.indices.resize(firstIndex + 3 * triangles);
+  int* index = _list.indices.data() + firstIndex;
+  for (int i = 2; i < count; ++i, index += 3) {
+    index[0] = first;
+    index[1] = first + i - 1;
+    index[2] = first + i;
   }
+  _list.batches.back().indexCount += 3 * triangles;
 }
