@@ -314,6 +314,33 @@ TEST(RendererTest, APictureShownThroughALayerIsNotDroppedAsLeftOut) {
   EXPECT_EQ(decoded, 1);
 }
 
+TEST(RendererTest, APictureThatTheCoverHidesIsMadeReadyBeforeItOpens) {
+  Camera camera(kCanvas, 0.1f);
+  ASSERT_TRUE(camera.renderer().composing());
+  TextureCache& textures = camera.renderer().textures();
+  const FlatTexture cover({20, 20, 20, 255});
+  HeldPicture room({0, 200, 0, 255});
+  const auto frame = [&](bool covered) {
+    DrawList list;
+    AddQuad(list, room.texture, kWholeCanvas, 255, 1);
+    if (covered) {
+      list.covers.push_back({kWholeCanvas, &cover, static_cast<int>(list.indices.size())});
+      AddQuad(list, cover, kWholeCanvas, 255, 2);
+    }
+    return GreenAt(camera.Take(list), 36, 64);
+  };
+
+  textures.SetCovered(true);
+  EXPECT_EQ(frame(true), 20);
+  EXPECT_FALSE(textures.Ready());
+  room.released.set_value();
+  for (int at = 0; at < 100 && !textures.Ready(); ++at) frame(true);
+  EXPECT_TRUE(textures.Ready());
+  EXPECT_FALSE(textures.OnItsWay(room.texture));
+  textures.SetCovered(false);
+  EXPECT_EQ(frame(false), 200);
+}
+
 /// The whole canvas, once.
 DrawList Filling(const Texture& texture) {
   DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};

@@ -123,8 +123,12 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
     }
   }
   // Only now, when it is known how small each is drawn in the whole frame.
+  _hidden.clear();
   for (const DrawList::Batch& batch : list.batches) {
-    if (batch.texture) StartDecoding(_copies.at(batch.texture));
+    if (!batch.texture) continue;
+    Copy& copy = _copies.at(batch.texture);
+    StartDecoding(copy);
+    if (_covered && copy.onWorker && !copy.complete) _hidden.push_back(batch.texture);
   }
 }
 
@@ -158,6 +162,15 @@ void TextureCache::Keep(const Texture& texture) {
 }
 
 void TextureCache::Sweep() {
+  // What the cover hides is not drawn, but is shown as soon as it opens: it is uploaded too, after what was
+  // drawn, and the cover waits for it.
+  for (const Texture* texture : _hidden) {
+    const auto found = _copies.find(texture);
+    if (found == _copies.end() || found->second.complete) continue;
+    found->second.inPicture = true;
+    Advance(found->second, _frameEnd);
+  }
+  _hidden.clear();
   const auto now = SteadyClock::now();
   _ready = true;
   for (auto& [key, copy] : _copies) {

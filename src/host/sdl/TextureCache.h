@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "host/sdl/Sdl.h"
 #include "host/sdl/Viewport.h"
@@ -98,6 +99,8 @@ class TextureCache {
   bool _slicedThisFrame = false;
   std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
+  /// The pictures of a covered frame still on their way, whether it draws them or the cover hides them.
+  std::vector<const Texture*> _hidden;
   /// Last, so that it ends its jobs before anything that they fill is gone.
   std::unique_ptr<ThreadWorkers> _decoders;
 };
