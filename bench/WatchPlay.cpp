@@ -22,6 +22,8 @@ constexpr int kShowEvery = 60;
 /// idle time: it holds at least as much as in real play for the second half of each minute, and less only in
 /// the first.
 constexpr double kTextureLife = 60;
+/// The stall that the bench allows: the frames that take longer are counted.
+constexpr double kMostStall = 16e-3;
 
 }  // namespace
 
@@ -32,6 +34,8 @@ Json WatchPlay() {
   bool watching = false;
   double longest = 0;
   std::string longestAt;
+  /// Outside a closed cover, and of those the ones over the limit.
+  int frames = 0, stalls = 0;
   game.rig.options.runFrame = [&](App& app, float seconds) {
     if (std::floor(app.time().now / kTextureLife) != std::floor((app.time().now + seconds) / kTextureLife)) {
       game.Show(app.Draw());
@@ -51,7 +55,11 @@ Json WatchPlay() {
       }
       shown = watch.Seconds();
     }
-    if (!watching || closedBefore || CoverClosed() || shown <= longest) return;
+    if (!watching || closedBefore || CoverClosed()) return;
+    ++frames;
+    if (shown <= kMostStall) return;
+    ++stalls;
+    if (shown <= longest) return;
     longest = shown;
     longestAt = fmt::format("{}: frame {:.1f} ms, draw list {:.1f} ms, renderer {:.1f} ms",
                             Strings::Join(game.rig.Stack(), " > "), frame * 1e3, (drawn - frame) * 1e3,
@@ -71,6 +79,8 @@ Json WatchPlay() {
   return Json()
       .Set("longest", longest)
       .Set("longestAt", longestAt)
+      .Set("frames", frames)
+      .Set("stalls", stalls)
       .Set("residentAfter", std::move(resident))
       .Set("allocatedAfter", std::move(inUse))
       .Set("peak", ProcessStats::PeakMegabytes())

@@ -253,7 +253,9 @@ void AddPlay(Table& table, const std::optional<Desktop>& desktop, std::optional<
   const bool complete = figures["lastSolved"].AsInt() == 11;
   const double stall = figures["longest"].AsDouble();
   table.Add(stallWhat,
-            fmt::format("{} ({}; {})", Milliseconds(stall), figures["longestAt"].AsString(), Reach(figures)),
+            fmt::format("{} ({}; {} of {} frames over {}; {})", Milliseconds(stall),
+                        figures["longestAt"].AsString(), figures["stalls"].AsInt(), figures["frames"].AsInt(),
+                        Milliseconds(kMostStall), Reach(figures)),
             "at most 16 ms",
             stall > kMostStall ? Verdict::Missed
             : complete         ? Verdict::Met
