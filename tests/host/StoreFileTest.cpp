@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "host/storage/Database.h"
 #include "host/storage/FolderPackage.h"
@@ -80,6 +81,22 @@ TEST_F(StoreFileTest, AKillDuringWritesLeavesEveryCommittedStepWhole) {
     }
   }
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(StoreFileTest, TheLogIsWrittenBackIntoTheFileApartFromTheCommits) {
+  SqliteStoreFile store(folder.path());
+  const auto logPages = [&] { return fs::file_size(folder.path() / "progress.db-wal") / 4096; };
+  std::uintmax_t longest = 0;
+  // A commit a frame.
+  for (int step = 0; step < 1500; ++step) {
+    store.Write({{"step", step}});
+    longest = std::max(longest, logPages());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Written back, the log starts again from its beginning; left alone, it would pass 2,500 pages, and the
+  // commits would write it back themselves only at 4,000.
+  EXPECT_LT(longest, 1500u);
+  EXPECT_EQ(Reopen().at("step"), StoredValue(1499));
 }
 
 TEST_F(StoreFileTest, ADamagedFileIsSetAsideAndTheLastGoodLaunchTakesItsPlace) {

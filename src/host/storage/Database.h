@@ -28,6 +28,7 @@ class Database {
   void Execute(const char* sql) const;
   /// Undoes the open transaction, if there is one.
   void RollBack() const;
+  sqlite3* connection() const { return _connection.get(); }
 
  private:
   void Check(int result) const;

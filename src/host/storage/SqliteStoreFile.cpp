@@ -4,12 +4,21 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "host/storage/Database.h"
 #include "platform/base/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The log's length, in pages, from which it is written back into the file: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
+/// Where the commit writes it back itself, as the writes have kept ahead of the checkpointer.
+constexpr int kLongestLog = 4 * kCheckpointPages;
 
 fs::path WithSuffix(fs::path file, const std::string& suffix) { return file += suffix; }
 
@@ -42,6 +51,70 @@ void Publish(const fs::path& draft, const fs::path& file) {
 
 }  // namespace
 
+/// Writes the log back into the file, on a thread and a connection of its own. That waits for the disk twice,
+/// which can take many frames' time, and the game commits at the end of a frame; its writes go on meanwhile.
+class SqliteStoreFile::Checkpointer {
+ public:
+  explicit Checkpointer(fs::path file) : _file(std::move(file)), _thread([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      const std::lock_guard lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+  }
+  void Ask() {
+    {
+      const std::lock_guard lock(_mutex);
+      _asked = true;
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  void Run() {
+    // Opened only when first needed, and closed before the game's own connection.
+    std::unique_ptr<Database> database;
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _wake.wait(lock, [this] { return _asked || _stopping; });
+      if (_stopping) return;
+      _asked = false;
+      lock.unlock();
+      try {
+        if (!database) {
+          database = std::make_unique<Database>(_file);
+          // A connection knows that the file keeps a log only once it has read it.
+          database->Execute("PRAGMA journal_mode = WAL");
+        }
+        // What can't be done now, as when the disk refuses, is done at the next ask or when the game closes.
+        sqlite3_wal_checkpoint_v2(database->connection(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr);
+      } catch (const DatabaseError&) {
+        database.reset();
+      }
+      lock.lock();
+    }
+  }
+
+  const fs::path _file;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _asked = false, _stopping = false;
+  std::thread _thread;
+};
+
+int SqliteStoreFile::OnCommit(void* self, sqlite3* connection, const char* /*name*/, int pages) {
+  auto& store = *static_cast<SqliteStoreFile*>(self);
+  if (pages >= kLongestLog || (pages >= kCheckpointPages && !store._checkpointer)) {
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (pages >= kCheckpointPages) {
+    store._checkpointer->Ask();
+  }
+  return SQLITE_OK;
+}
+
 SqliteStoreFile::SqliteStoreFile(const fs::path& dataFolder)
     : _file(dataFolder / "progress.db"), _lastGoodCopy(dataFolder / "progress.last-good.db") {
   // SQLite takes a file that was cut to nothing for a new one. A missing file is a player starting afresh.
@@ -52,8 +125,10 @@ SqliteStoreFile::SqliteStoreFile(const fs::path& dataFolder)
     if (!Open() && !Open()) throw std::runtime_error("Can't make a new " + _file.string());
   }
   MakeLastGoodCopy();
+  _checkpointer = std::make_unique<Checkpointer>(_file);
 }
 
+// The checkpointer goes first; closing the connection then writes back what is left.
 SqliteStoreFile::~SqliteStoreFile() = default;
 
 bool SqliteStoreFile::Open() {
@@ -62,6 +137,8 @@ bool SqliteStoreFile::Open() {
     _database->Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    // In place of SQLite's own checkpoints, which it would run in the commit.
+    sqlite3_wal_hook(_database->connection(), &OnCommit, this);
     const Database::Statement check = _database->Prepare("PRAGMA integrity_check(1)");
     _database->Step(check);
     if (const std::string verdict = ReadText(check.get(), 0); verdict != "ok")

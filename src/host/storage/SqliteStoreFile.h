@@ -6,6 +6,7 @@
 #include "platform/device/Store.h"
 
 class Database;
+struct sqlite3;
 
 /// The player's progress, in `progress.db` of the data folder. Opening a sound file makes a copy of it; a
 /// damaged one is set aside and the last copy takes its place.
@@ -25,7 +26,12 @@ class SqliteStoreFile final : public StoreFile {
   void RestoreLastGoodCopy() const;
   void MakeLastGoodCopy() const;
 
+  class Checkpointer;
+  static int OnCommit(void* self, sqlite3* connection, const char* name, int pages);
+
   std::filesystem::path _file;
   std::filesystem::path _lastGoodCopy;
   std::unique_ptr<Database> _database;
+  /// After the connection, so that it goes first.
+  std::unique_ptr<Checkpointer> _checkpointer;
 };
