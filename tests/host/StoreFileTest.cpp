@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "host/storage/Database.h"
@@ -19,6 +23,8 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr int kKeysPerStep = 40;
+
+fs::path WithSuffix(fs::path file, const char* suffix) { return file += suffix; }
 
 class StoreFileTest : public testing::Test {
  protected:
@@ -83,20 +89,89 @@ TEST_F(StoreFileTest, AKillDuringWritesLeavesEveryCommittedStepWhole) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(StoreFileTest, TheLogIsWrittenBackIntoTheFileApartFromTheCommits) {
-  SqliteStoreFile store(folder.path());
-  const auto logPages = [&] { return fs::file_size(folder.path() / "progress.db-wal") / 4096; };
-  std::uintmax_t longest = 0;
-  // A commit a frame.
-  for (int step = 0; step < 1500; ++step) {
-    store.Write({{"step", step}});
-    longest = std::max(longest, logPages());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+/// While it lives, every file that SQLite opens tells which threads waited for the disk.
+class SyncWatch {
+ public:
+  SyncWatch() : _real(*sqlite3_vfs_find(nullptr)), _watching(_real) {
+    _watching.zName = "sync-watch";
+    _watching.pAppData = this;
+    _watching.xOpen = &Open;
+    sqlite3_vfs_register(&_watching, 1);
   }
-  // Written back, the log starts again from its beginning; left alone, it would pass 2,500 pages, and the
-  // commits would write it back themselves only at 4,000.
-  EXPECT_LT(longest, 1500u);
-  EXPECT_EQ(Reopen().at("step"), StoredValue(1499));
+  ~SyncWatch() { sqlite3_vfs_unregister(&_watching); }
+  SyncWatch(const SyncWatch&) = delete;
+  SyncWatch& operator=(const SyncWatch&) = delete;
+
+  void Forget() {
+    const std::lock_guard lock(_mutex);
+    _threads.clear();
+  }
+  bool WaitedOn(std::thread::id thread) {
+    const std::lock_guard lock(_mutex);
+    return _threads.contains(thread);
+  }
+
+ private:
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* flagsOut) {
+    auto& self = *static_cast<SyncWatch*>(vfs->pAppData);
+    const int result = self._real.xOpen(&self._real, name, file, flags, flagsOut);
+    if (result != SQLITE_OK || !file->pMethods) return result;
+    const std::lock_guard lock(_mutex);
+    // Every file of one kind shares its methods; each kind gets a watching copy.
+    auto [watching, added] = _methods.try_emplace(file->pMethods, *file->pMethods);
+    if (added) watching->second.xSync = &Sync;
+    _realMethods.try_emplace(&watching->second, file->pMethods);
+    file->pMethods = &watching->second;
+    return result;
+  }
+  static int Sync(sqlite3_file* file, int flags) {
+    const sqlite3_io_methods* real = nullptr;
+    {
+      const std::lock_guard lock(_mutex);
+      real = _realMethods.at(file->pMethods);
+      _threads.insert(std::this_thread::get_id());
+    }
+    return real->xSync(file, flags);
+  }
+
+  sqlite3_vfs& _real;
+  sqlite3_vfs _watching;
+  static inline std::mutex _mutex;
+  static inline std::set<std::thread::id> _threads;
+  static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> _methods;
+  static inline std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> _realMethods;
+};
+
+TEST_F(StoreFileTest, TheLogIsWrittenBackIntoTheFileApartFromTheCommits) {
+  SyncWatch disk;
+  SqliteStoreFile store(folder.path());
+  // Making the file waits for the disk, as it should.
+  disk.Forget();
+  const auto size = [&](const char* suffix) { return fs::file_size(WithSuffix(file, suffix)); };
+  // Well past the length from which the log is written back, but short of where a commit would do it itself.
+  constexpr int kSteps = 600;
+  for (int step = 0; step < kSteps; ++step)
+    store.Write({{"page " + std::to_string(step), std::string(6000, 'x')}});
+  EXPECT_GT(size("-wal"), 1000u * 4096);
+
+  // With no commit to ask for it, the file takes in all that the log holds, up to its last page.
+  std::uintmax_t whole = 0;
+  {
+    const Database reader(file);
+    const Database::Statement pages = reader.Prepare("PRAGMA page_count");
+    reader.Step(pages);
+    whole = sqlite3_column_int64(pages.get(), 0) * 4096;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (size("") != whole && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(size(""), whole);
+
+  // No commit waited for the disk.
+  EXPECT_FALSE(disk.WaitedOn(std::this_thread::get_id()));
+  store.Write({{"last", 1}});
+  EXPECT_EQ(Reopen().size(), kSteps + 1u);
 }
 
 TEST_F(StoreFileTest, ADamagedFileIsSetAsideAndTheLastGoodLaunchTakesItsPlace) {
