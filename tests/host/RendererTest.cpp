@@ -56,6 +56,8 @@ void AddQuad(DrawList& list, const Texture& texture, const Rect& rect, std::uint
   list.parts[0].endIndex = first + 6;
   list.parts[0].endPart = static_cast<int>(list.parts.size());
   list.parts[0].area += area;
+  // As the painter does, the whole list's key follows each of its parts.
+  list.parts[0].key = list.parts[0].key * 1'000'003 + key;
 }
 
 TEST(ViewportTest, CentresTheCanvasInAWindowOfAnotherShape) {

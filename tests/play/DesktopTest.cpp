@@ -53,6 +53,10 @@ class DesktopTest : public testing::Test {
   }
 
   bool Shows(const VirtualDisplay& display, const Sight& sight) const {
+    return Difference(display, sight) < kAlike;
+  }
+  /// The mean difference of each channel of each pixel, over the sight's area.
+  double Difference(const VirtualDisplay& display, const Sight& sight) const {
     const Bitmap screen = display.Picture();
     const Vec2 from = viewport.ToPixel({sight.area.min.x, sight.area.max.y});
     const Vec2 to = viewport.ToPixel({sight.area.max.x, sight.area.min.y});
@@ -66,7 +70,7 @@ class DesktopTest : public testing::Test {
         }
       }
     }
-    return difference / count < kAlike;
+    return difference / count;
   }
 
   bool ComesToShow(const VirtualDisplay& display, const Sight& sight) const {
@@ -139,7 +143,10 @@ TEST_F(DesktopTest, TheDoorsOpenOnTheCasesWhereTheWheelScrollsAndALockedOneShows
   ASSERT_TRUE(ComesToShow(display, cases)) << game->Output();
   ASSERT_FALSE(Shows(display, scrolled));
   display.Do({"mousemove", "250", "320", "click", "--repeat", "3", "5"});
-  ASSERT_TRUE(ComesToShow(display, scrolled)) << game->Output();
+  ASSERT_TRUE(ComesToShow(display, scrolled))
+      << "unlike the scrolled list by " << Difference(display, scrolled) << ", the list at rest by "
+      << Difference(display, cases) << "\n"
+      << game->Output();
   ASSERT_FALSE(Shows(display, toast));
   display.Click(lockedCase);
   EXPECT_TRUE(ComesToShow(display, toast)) << game->Output();
