@@ -14,6 +14,10 @@
 /// own copy once the texture is gone or has long been idle.
 class Texture : public Object {
  public:
+  ~Texture() override { ++_gone; }
+
+  /// How many textures have gone so far in the run.
+  static std::uint64_t gone() { return _gone; }
   /// Null when they can't be had; the texture then draws as nothing.
   virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
   /// Goes up whenever the pixels change.
@@ -28,6 +32,7 @@ class Texture : public Object {
   }
 
   std::uint64_t _identity = NextIdentity();
+  inline static std::atomic<std::uint64_t> _gone{0};
 };
 
 /// A corner of a triangle: world position, tint, and texture position from the top-left in 0..1.
