@@ -5,6 +5,9 @@
 #include "platform/device/Compositor.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "rig/DrawLists.h"
 
 namespace {
 
@@ -301,6 +304,100 @@ TEST_F(PainterKeyTest, TheKeyOfASubtreeChangesWithWhatItsPixelsDependOn) {
     EXPECT_EQ(Key(), key) << what << ", a frame later";
     last = key;
   }
+}
+
+/// Counts its node's paintings.
+struct PaintCount final : Component {
+  void OnPaint(Painter&) override { ++count; }
+  int count = 0;
+};
+
+/// A scene of panels, pictures, a mask, a group and text, painted frame after frame as the game paints it and
+/// held against a picture painted anew.
+class PainterMemoryTest : public EngineTest {
+ protected:
+  PainterMemoryTest() {
+    Node& root = app().scene().root();
+    for (int i = 0; i < 3; ++i) {
+      Node& panel = AddBox(root, fmt::format("panel{}", i), Vec2(-150 + 150.0f * i, 0), 140);
+      panel.GetComponent<Image>()->SetSolid(true);
+      panels.push_back(&panel);
+      for (int j = 0; j < 3; ++j) {
+        Node& box = AddBox(panel, fmt::format("box{}", j), Vec2(-40 + 40.0f * j, 30), 30);
+        box.GetComponent<Image>()->SetSolid(true);
+        box.GetComponent<Image>()->SetColor({0.2f * j, 0.5f, 1, 0.5f});
+      }
+    }
+    panels[0]->AddComponent<Mask>();
+    group = &panels[1]->AddComponent<CanvasGroup>();
+    Node& text = panels[2]->AddChild("text");
+    text.SetPlacement({.position = Vec2(0, -30), .sizeDelta = {130, 40}});
+    label = &text.AddComponent<Label>();
+    label->SetText("Lamp 12");
+    AddBox(*panels[1], "picture", Vec2(0, -40), 40).AddComponent<TexturePainting>().texture = &texture;
+    still = &AddBox(root, "still", Vec2(0, 300), 80).AddComponent<PaintCount>();
+  }
+
+  /// Paints the next frame both ways, and tells what differs.
+  std::string Compare() {
+    rig.Frame();
+    const DrawList& kept = app().Draw();
+    DrawList fresh;
+    Painter::Paint(app().scene().top(), fresh);
+    return DifferenceOf(kept, fresh);
+  }
+
+  std::vector<Node*> panels;
+  CanvasGroup* group;
+  Label* label;
+  CountedTexture texture;
+  PaintCount* still;
+};
+
+TEST_F(PainterMemoryTest, WhatIsCopiedFromTheLastPictureIsWhatPaintingAnewWouldDraw) {
+  ASSERT_EQ(Compare(), "");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a box moves",
+       [&] {
+         panels[1]->child(0).SetAnchoredPosition({-45, 20});
+       }},
+      {"a box's colour",
+       [&] {
+         panels[2]->child(1).GetComponent<Image>()->SetColor({1, 0, 0, 1});
+       }},
+      {"a panel moves, with all in it",
+       [&] {
+         panels[0]->SetAnchoredPosition({-160, 10});
+       }},
+      {"a panel grows",
+       [&] {
+         panels[0]->SetSizeDelta({160, 150});
+       }},
+      {"a box is hidden", [&] { panels[1]->child(2).SetActive(false); }},
+      {"and shown again", [&] { panels[1]->child(2).SetActive(true); }},
+      {"boxes change places", [&] { panels[2]->child(0).MoveToFront(); }},
+      {"a box moves to another panel", [&] { panels[0]->child(1).SetParent(*panels[1]); }},
+      {"a box is destroyed", [&] { panels[1]->child(0).Destroy(); }},
+      {"a box is added",
+       [&] { AddBox(*panels[2], "new", Vec2(10), 20).GetComponent<Image>()->SetSolid(true); }},
+      {"the group fades", [&] { group->SetAlpha(0.4f); }},
+      {"the text changes", [&] { label->SetText("Lamp 13"); }},
+      {"a panel turns", [&] { panels[2]->SetRotation(12); }},
+      {"a texture's pixels change", [&] { ++texture.revision; }},
+      {"a panel is brought to the front", [&] { panels[0]->MoveToFront(); }},
+      {"pictures go with their bundle", [&] { app().scene().Invalidate(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_EQ(Compare(), "") << what;
+    EXPECT_EQ(Compare(), "") << what << ", a frame later";
+  }
+  // Compared with pictures painted anew, it is painted twice a frame unless the kept pictures copy it.
+  const int before = still->count;
+  panels[1]->child(1).SetAnchoredPosition({0, 0});
+  Compare();
+  EXPECT_EQ(still->count, before + 1);
 }
 
 }  // namespace

@@ -21,7 +21,10 @@
 #include "host/sdl/SdlImages.h"
 #include "host/sdl/SdlWindow.h"
 #include "platform/device/Coverage.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Painter.h"
 #include "rig/Camera.h"
+#include "rig/DrawLists.h"
 #include "rig/VirtualDisplay.h"
 #include "rig/game/Bot.h"
 
@@ -172,6 +175,32 @@ TEST(DrawingTest, EveryScreenLooksTheSameComposedAsDrawnPlainly) {
   EXPECT_THAT(missing(), testing::IsEmpty());
   EXPECT_GT(layersShown, 0);
   for (const std::string& name : seen) std::cout << "compared: " << name << "\n";
+}
+
+// The painter copies from the last picture each subtree that it finds as it was. Whatever the game changes,
+// in whichever way, a picture must then be the one that painting everything anew gives.
+TEST(DrawingTest, EveryPictureIsWhatPaintingItAnewWouldDraw) {
+  Rig rig;
+  int drawn = 0;
+  std::vector<std::string> faults;
+  rig.options.runFrame = [&](App& app, float seconds) {
+    app.Frame(seconds);
+    if (!app.NeedsDraw()) return;
+    // Painted anew twice first, so that labels whose scale moved rest and every glyph is in its page: a
+    // part's key holds its pages' revisions, which change as glyphs are added.
+    DrawList fresh;
+    Painter::Paint(app.scene().top(), fresh);
+    Painter::Paint(app.scene().top(), fresh);
+    const DrawList& kept = app.Draw();
+    Painter::Paint(app.scene().top(), fresh);
+    ++drawn;
+    if (const std::string difference = DifferenceOf(kept, fresh); !difference.empty() && faults.size() < 10)
+      faults.push_back(fmt::format("{}, frame {}: {}", ScreenNow(), app.time().frame, difference));
+  };
+  rig.Launch();
+  Bot(rig).Solve(2);
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_GT(drawn, 1000);
 }
 
 /// Frames paced at the display's rate, in a real window: what the process spends on them.

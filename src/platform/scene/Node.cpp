@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Painter.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ Node& Node::AddChild(std::string childName) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  _parent->MarkChanged();
   const auto place = _parent->_children.begin() + siblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   _parent->_children.erase(place);
@@ -73,11 +75,13 @@ void Node::SetParent(Node& newParent) {
 
   newParent._children.push_back(Detach());
   _parent = &newParent;
+  MarkChanged();
+  newParent.MarkChanged();
   if (to.Inverse()) _placement.scale *= ScaleOf(from) / ScaleOf(to);
   _placement.rotation += AngleOf(from) - AngleOf(to);
   SetSize(oldSize);
   SetWorldPosition(oldPosition);
-  _scene->Invalidate();
+  _scene->Redraw();
   RefreshShown();
 }
 
@@ -110,6 +114,7 @@ void Node::DestroyChildren() {
 void Node::SetActive(bool active) {
   if (active == _active) return;
   _active = active;
+  MarkChanged();
   RefreshShown();
 }
 
@@ -117,7 +122,7 @@ void Node::RefreshShown() {
   if (_shown == (_active && _parent->_shown)) return;
   // Every flag is settled before any hook runs, because a hook may change the tree.
   Visit(true, [](Node& node) { node._shown = node._active && node._parent->_shown; });
-  _scene->Invalidate();
+  _scene->Redraw();
   for (const Ref<Component>& component : ComponentsBelow()) component->RefreshShown();
 }
 
@@ -197,5 +202,13 @@ void Node::UpdateLayout() {
 }
 
 void Node::Invalidate() const {
-  if (_shown) _scene->Invalidate();
+  MarkChanged();
+  if (_shown) _scene->Redraw();
+}
+
+// A node that bears this stamp already has ancestors that bear it too.
+void Node::MarkChanged() const {
+  const std::uint64_t stamp = _scene->_changeStamp;
+  for (const Node* node = this; node && node->_revision != stamp; node = node->_parent)
+    node->_revision = stamp;
 }

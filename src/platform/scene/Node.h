@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/scene/Placement.h"
 
 class Scene;
+struct PaintRecord;
 
 /// A rectangle in the scene. It owns its children, drawn over it in order, and its components.
 class Node final : public Object {
@@ -149,6 +151,7 @@ class Node final : public Object {
  private:
   friend class Scene;
   friend class NodeBuilder;
+  friend class Painter;
 
   Component& Attach(std::unique_ptr<Component> component);
   static void Create(Component& component) {
@@ -161,6 +164,8 @@ class Node final : public Object {
   Rect ParentRect() const;
   template <class T>
   void Change(T& field, T value);
+  /// Notes that what it draws, with all below it, is not what it was: for it and for its ancestors.
+  void MarkChanged() const;
 
   Scene* _scene = nullptr;
   Node* _parent = nullptr;
@@ -169,4 +174,8 @@ class Node final : public Object {
   Placement _placement;
   bool _active = true;
   bool _shown = true;
+  /// The scene's change stamp when it or anything below it last changed.
+  mutable std::uint64_t _revision = 0;
+  /// What the painter kept of its part of the last picture.
+  mutable std::unique_ptr<PaintRecord> _painted;
 };

@@ -75,6 +75,7 @@ void Scene::RunDestruction() {
     for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
       if (!component) continue;
       component->Finish();
+      component->node().MarkChanged();
       std::erase_if(component->node()._components,
                     [gone = component.get()](const auto& c) { return c.get() == gone; });
     }
@@ -85,7 +86,7 @@ void Scene::RunDestruction() {
     }
   }
   std::erase_if(_components, [](const Ref<Component>& component) { return !component; });
-  Invalidate();
+  Redraw();
 }
 
 void Scene::RunLayout() {
@@ -97,7 +98,9 @@ void Scene::RunLayout() {
 
 const DrawList& Scene::Draw() {
   _pictureStale = false;
-  app().Guard([this] { Painter::Paint(*_top, _drawList); });
+  if (std::exchange(_forgetPainted, false)) _painted.Forget();
+  ++_changeStamp;
+  app().Guard([this] { Painter::Paint(*_top, _drawList, _painted, _changeStamp); });
   return _drawList;
 }
 

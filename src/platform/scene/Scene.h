@@ -6,6 +6,7 @@
 
 #include "platform/device/DrawList.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Painter.h"
 
 /// The tree of nodes, and the steps of a frame that go over its components.
 class Scene {
@@ -22,8 +23,12 @@ class Scene {
   /// The shown nodes with a tag, in drawing order.
   std::vector<Ref<Node>> FindTagged(std::string_view tag);
 
-  /// Notes that the picture must be laid out and drawn again.
-  void Invalidate() { _layoutStale = _pictureStale = true; }
+  /// Notes that the picture must be laid out and drawn again, all of it: for a change that no node knows of,
+  /// such as pictures that went with their bundle.
+  void Invalidate() {
+    Redraw();
+    _forgetPainted = true;
+  }
 
  private:
   friend class App;
@@ -40,6 +45,8 @@ class Scene {
   void Clear();
   template <class F>
   void ForEachRunning(F hook);
+  /// As `Invalidate`, for a change that the nodes it touches have noted.
+  void Redraw() { _layoutStale = _pictureStale = true; }
 
   std::unique_ptr<Node> _top;
   Node* _root;
@@ -51,5 +58,9 @@ class Scene {
   std::vector<Ref<Component>> _doomedComponents;
   bool _layoutStale = true;
   bool _pictureStale = true;
+  bool _forgetPainted = false;
+  /// Goes up as each picture is painted, so that changes after it bear a stamp that it has not seen.
+  std::uint64_t _changeStamp = 1;
   DrawList _drawList;
+  Painter::Memory _painted;
 };

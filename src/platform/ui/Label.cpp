@@ -5,7 +5,6 @@
 
 #include "platform/assets/Localization.h"
 #include "platform/scene/App.h"
-#include "platform/scene/Scheduler.h"
 #include "platform/text/TextPainter.h"
 #include "platform/ui/Painter.h"
 
@@ -94,6 +93,6 @@ void Label::OnPaint(Painter& painter) {
 float Label::ChooseGlyphScale(float scale) {
   if (std::abs(scale - std::exchange(_paintedScale, scale)) < 1e-5f) return scale;
   // A scale on the move stretches glyphs of a few sizes. One more picture follows, in case it rests here.
-  Post(this, [this] { Invalidate(); });
+  Invalidate();
   return std::max(1.0f, std::exp2(std::round(std::log2(scale))));
 }
