@@ -201,6 +201,13 @@ TEST_F(LabelTest, EdgesAreOnePixelWideAtAnyWindowSizeAndParentScale) {
   }
 }
 
+TEST_F(LabelTest, ALetterIsDrawnOnceForEveryThirdOfAPixelThatItStandsAt) {
+  // Its advance is no whole number of pixels, so the letters stand at each third of a pixel.
+  Show(R"("fontSize": 31, "text": "HHHHHHHHH")");
+  rig.Picture();
+  EXPECT_EQ(fonts->rasterized, 1);
+}
+
 TEST_F(LabelTest, AChangingScaleReusesGlyphsAndSharpensWhenItRests) {
   Label& label = Show(R"("text": "灯")");
   for (float scale = 0.3f; scale < 1.3f; scale += 0.02f) {

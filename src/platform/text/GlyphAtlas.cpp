@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kPageSize = 512;
 constexpr int kSubpixels = GlyphAtlas::kSubpixels;
+/// How much of the characters drawn last is kept for their other phases.
+constexpr std::size_t kMostDrawnBytes = 1 << 20;
 
 int FloorToPixel(int subpixels) { return static_cast<int>(std::floor(1.0 * subpixels / kSubpixels)); }
 
@@ -50,14 +52,28 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   auto found = _entries.find(key);
   if (found == _entries.end()) {
-    const GlyphMask fine =
-        app().device().fonts->Rasterize({key.typeface, key.script}, key.character, key.size, key.rim);
-    found = _entries.emplace(key, Pack(ToPixels(fine, key.phase))).first;
+    found = _entries.emplace(key, Pack(ToPixels(Rasterize(key), key.phase))).first;
     (found->second.page ? found->second.page->keys : _blanks).push_back(key);
   }
   const Entry& entry = found->second;
   if (entry.page) entry.page->lastUsedFrame = app().time().frame;
   return entry.glyph;
+}
+
+const GlyphMask& GlyphAtlas::Rasterize(const Key& key) {
+  Key anyPhase = key;
+  anyPhase.phase = 0;
+  const auto found = std::ranges::find(_drawn, anyPhase, &std::pair<Key, GlyphMask>::first);
+  if (found != _drawn.end()) return found->second;
+  GlyphMask fine =
+      app().device().fonts->Rasterize({key.typeface, key.script}, key.character, key.size, key.rim);
+  _drawnBytes += fine.coverage.size();
+  _drawn.emplace_back(anyPhase, std::move(fine));
+  std::size_t oldest = 0;
+  for (; _drawnBytes > kMostDrawnBytes && oldest + 1 < _drawn.size(); ++oldest)
+    _drawnBytes -= _drawn[oldest].second.coverage.size();
+  _drawn.erase(_drawn.begin(), _drawn.begin() + static_cast<std::ptrdiff_t>(oldest));
+  return _drawn.back().second;
 }
 
 void GlyphAtlas::Touch(const Texture* page) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/device/DrawList.h"
@@ -81,6 +82,8 @@ class GlyphAtlas {
 
   Entry Pack(const GlyphMask& mask);
   Page& TakeEmptyPage();
+  /// The character as the fonts draw it at the key's size in subpixels, which each phase averages its way.
+  const GlyphMask& Rasterize(const Key& key);
 
   std::unordered_map<Key, Entry, KeyHash> _entries;
   /// Glyphs with no pixels, forgotten with the next page emptied so that they do not pile up.
@@ -88,4 +91,8 @@ class GlyphAtlas {
   std::vector<std::unique_ptr<Page>> _pages;
   Page* _filling = nullptr;
   int _generation = 0;
+  /// The characters drawn last, whatever their phase, newest last: a text on the move asks for the same one
+  /// at each phase in turn.
+  std::vector<std::pair<Key, GlyphMask>> _drawn;
+  std::size_t _drawnBytes = 0;
 };
