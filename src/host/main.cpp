@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 
 #include "host/GameLoop.h"
@@ -11,6 +12,7 @@
 #include "host/sdl/SdlSensors.h"
 #include "host/storage/FolderPackage.h"
 #include "host/storage/InstanceLock.h"
+#include "host/storage/ReadAheadPackage.h"
 #include "host/storage/Settings.h"
 #include "host/storage/SqliteStoreFile.h"
 #include "host/system/DesktopSystem.h"
@@ -25,9 +27,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ShowIcon(SdlWindow& window, const Images& images, const fs::path& file) {
+/// Makes something on a thread of its own, for when it is asked for.
+template <typename Make>
+auto MakeBeside(Make make) {
+  return std::async(std::launch::async, [make = std::move(make)] {
+    // SDL keeps its errors in storage of each thread, which it frees by itself only for its own threads.
+    struct Cleanup {
+      ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    return make();
+  });
+}
+
+void ShowIcon(SdlWindow& window, std::future<Bitmap> icon, const fs::path& file) {
   try {
-    window.SetIcon(images.Decode(ReadWholeFile(file).value_or("")));
+    window.SetIcon(icon.get());
   } catch (const DataError& error) {
     Log::Warning(fmt::format("Can't use the icon {}: {}", file.string(), error.what()));
   }
@@ -51,14 +65,22 @@ void Play() {
   const Json settings =
       Settings::Load(install / "settings.json", Environment::ConfigFolder() / "settings.json");
   const InstanceLock lock(data);
+  const LogFile log(data / "lamplight.log");
+
+  // Opening the window takes longest, and on this thread; what else the first frame needs is made meanwhile.
   const auto images = std::make_shared<SdlImages>();
-  const auto package = std::make_shared<FolderPackage>(install / "package");
-  DecodeLaunchPicture(*images, package, settings);
+  const auto files = std::make_shared<FolderPackage>(install / "package");
+  DecodeLaunchPicture(*images, files, settings);
+  const auto package = std::make_shared<ReadAheadPackage>(files, files->AssetsUrl() + "resources");
+  auto storeFile = MakeBeside([&data] { return std::make_shared<SqliteStoreFile>(data); });
+  auto fonts = MakeBeside([&install] { return std::make_shared<SdlFonts>(install / "package/fonts"); });
+  const fs::path iconFile = install / "package/icon.png";
+  auto icon = MakeBeside([&] { return images->Decode(ReadWholeFile(iconFile).value_or("")); });
   const Json& drawing = settings["drawing"];
   const auto window = std::make_shared<SdlWindow>(settings["productName"].ToText(),
                                                   !(drawing.isString() && drawing.AsString() == "plain"));
-  const LogFile log(data / "lamplight.log");
   Log::Info(fmt::format("Starting version {}", settings["version"].ToText()));
+  ShowIcon(*window, std::move(icon), iconFile);
 
   const auto audio = std::make_shared<SdlAudio>();
   const auto sensors = std::make_shared<SdlSensors>();
@@ -67,15 +89,14 @@ void Play() {
                 .clock = std::make_shared<SystemClock>(),
                 .screen = window,
                 .images = images,
-                .fonts = std::make_shared<SdlFonts>(install / "package/fonts"),
+                .fonts = fonts.get(),
                 .audio = audio,
                 .sensors = sensors,
-                .storeFile = std::make_shared<SqliteStoreFile>(data),
+                .storeFile = storeFile.get(),
                 .package = package,
                 .system = std::make_shared<DesktopSystem>(),
                 .workers = std::make_shared<ThreadWorkers>()};
   ConnectOutsideWorld(device, {.dataFolder = data, .installFolder = install});
-  ShowIcon(*window, *device.images, install / "package/icon.png");
 
   App game(std::move(device));
   game.Launch();
