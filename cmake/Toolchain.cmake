@@ -50,3 +50,17 @@ function(lamplight_use target)
     target_link_libraries(${target} PRIVATE PkgConfig::${library})
   endforeach()
 endfunction()
+
+# Gives `target` the headers of system libraries that it opens itself when it first calls them, rather than
+# links (see host/system/LateLibrary.h).
+function(lamplight_use_late target)
+  foreach(library IN LISTS ARGN)
+    if(NOT TARGET PkgConfig::${library})
+      pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
+    endif()
+    target_include_directories(${target} SYSTEM PRIVATE
+                               $<TARGET_PROPERTY:PkgConfig::${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:PkgConfig::${library},INTERFACE_COMPILE_OPTIONS>)
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+endfunction()
