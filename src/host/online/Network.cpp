@@ -115,8 +115,6 @@ Network::Network(std::string root)
     : _root(root.erase(root.find_last_not_of('/') + 1)),
       _local(Url::IsLocal(_root)),
       _multi(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {
-  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
-  _multi.reset(curl_multi_init());
   _thread = std::thread([this] { Loop(); });
 }
 
@@ -124,7 +122,7 @@ Network::~Network() { Stop(); }
 
 void Network::Stop() {
   if (_stopping.exchange(true)) return;
-  curl_multi_wakeup(_multi.get());
+  Wake();
   _thread.join();
   _connections.clear();
 
@@ -137,7 +135,7 @@ void Network::Stop() {
 
 void Network::SetOn(bool on) {
   _on = on;
-  curl_multi_wakeup(_multi.get());
+  Wake();
 }
 
 bool Network::IsReachable() const { return _on && (_local || HasOutwardInterface()); }
@@ -180,7 +178,13 @@ void Network::Post(Action job) {
   if (_stopping) return;
   _jobs.push_back(std::move(job));
   _busy = true;
-  curl_multi_wakeup(_multi.get());
+  // Before its loop has begun, the thread runs the jobs anyway.
+  if (_multi) curl_multi_wakeup(_multi.get());
+}
+
+void Network::Wake() {
+  const std::lock_guard lock(_mutex);
+  if (_multi) curl_multi_wakeup(_multi.get());
 }
 
 Network::TransferId Network::Start(Transfer transfer) {
@@ -196,6 +200,12 @@ Network::TransferId Network::Start(Transfer transfer) {
 void Network::Abort(TransferId id) { _connections.erase(id); }
 
 void Network::Loop() {
+  // The library is opened and started here, beside the game's first frames, which need none of it.
+  [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+  {
+    const std::lock_guard lock(_mutex);
+    _multi.reset(curl_multi_init());
+  }
   while (!_stopping) {
     RunJobs();
     while (!_on && !_connections.empty()) {

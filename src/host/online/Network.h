@@ -65,6 +65,8 @@ class Network final : public Reachability {
   class Connection;
 
   void Loop();
+  /// Has the thread look for work at once.
+  void Wake();
   void RunJobs();
   void EndFinishedTransfers();
   void End(TransferId id, Transfer::End end, const std::string& error);
@@ -72,6 +74,7 @@ class Network final : public Reachability {
   const std::string _root;
   /// Whether the root is on this machine.
   const bool _local;
+  /// Made by the thread when it begins, under the mutex.
   std::unique_ptr<void, void (*)(void*)> _multi;
   std::atomic<bool> _on = true;
   std::atomic<bool> _stopping = false;
