@@ -63,6 +63,25 @@ TEST_F(AudioTest, PlaysOnAfterItsClipIsGoneAndStopsWithItsChannel) {
   }
 }
 
+TEST_F(AudioTest, LetsGoOfWhatItDecodedOfAClipOnceTheClipIsGoneAndDoneWith) {
+  Start("dummy");
+  auto channel = audio->OpenChannel();
+  std::weak_ptr<const std::string> heard, held;
+  {
+    const AudioClip clip(BakedVoiceLine());
+    heard = clip.bytes;
+    channel->Play(clip, false);
+    EXPECT_TRUE(Sounds());
+  }
+  const AudioClip kept(BakedVoiceLine());
+  held = kept.bytes;
+  channel->Play(kept, false);
+  EXPECT_TRUE(Sounds());
+  audio->Update();
+  EXPECT_TRUE(heard.expired());
+  EXPECT_FALSE(held.expired()) << "its clip is still there to be played again";
+}
+
 TEST_F(AudioTest, LogsAClipThatDoesNotDecode) {
   Start("dummy");
   const auto channel = audio->OpenChannel();

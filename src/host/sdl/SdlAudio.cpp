@@ -1,6 +1,7 @@
 #include "host/sdl/SdlAudio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/assets/Asset.h"
 #include "platform/base/Log.h"
@@ -17,7 +18,7 @@ void LogUndecodable(const std::string& name) {
   Log::Error(SdlError("[Audio] The clip " + name + " does not decode").what());
 }
 
-std::shared_ptr<Mix_Chunk> DecodeOnOwnThread(const std::shared_ptr<const std::string>& bytes,
+std::shared_ptr<Mix_Chunk> DecodeOnOwnThread(std::shared_ptr<const std::string> bytes,
                                              const std::string& name) {
   std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(OpenBytes(*bytes), SDL_TRUE), Mix_FreeChunk);
   if (!chunk) LogUndecodable(name);
@@ -102,6 +103,13 @@ void SdlAudio::Update() {
   for (Channel* channel : _channels) {
     if (channel) channel->StartWhenDecoded();
   }
+  // A clip that nothing holds any more went with its bundle, as a case's voices go with the case: its sound
+  // is not kept for a next time. A channel that plays it holds what it plays. One still decoding is left
+  // until it is done, as letting go of it would wait for it.
+  std::erase_if(_decoded, [](const std::pair<Encoded, Decoded>& known) {
+    return known.first.use_count() == 1 &&
+           known.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
 }
 
 void SdlAudio::SetSuspended(bool suspended) {
@@ -116,8 +124,11 @@ SdlAudio::Decoded SdlAudio::Decode(const AudioClip& clip) {
   if (known != _decoded.end()) {
     _decoded.splice(_decoded.begin(), _decoded, known);
   } else {
-    _decoded.emplace_front(clip.bytes,
-                           std::async(std::launch::async, DecodeOnOwnThread, clip.bytes, clip.assetName()));
+    // The task lets go of the bytes once it is done with them, as it lasts as long as what it decoded.
+    _decoded.emplace_front(
+        clip.bytes, std::async(std::launch::async, [bytes = clip.bytes, name = clip.assetName()]() mutable {
+          return DecodeOnOwnThread(std::exchange(bytes, {}), name);
+        }));
     if (_decoded.size() > kMostDecodedClips) _decoded.pop_back();
   }
   return _decoded.front().second;

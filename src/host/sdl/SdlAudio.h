@@ -12,7 +12,8 @@
 #include "platform/device/Audio.h"
 
 /// Sound through SDL_mixer, or silence where there is no sound device. A looping clip is streamed. Any other
-/// is decoded on a thread and begins at the first `Update` after that; the latest are kept decoded.
+/// is decoded on a thread and begins at the first `Update` after that; the latest are kept decoded for as
+/// long as their clips last.
 class SdlAudio final : public Audio {
  public:
   SdlAudio();

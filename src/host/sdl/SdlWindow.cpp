@@ -92,6 +92,8 @@ void SdlWindow::Show(const DrawList& list) {
   // While covered, a frame with a hole where a picture is still on its way, as in a dialog over the cover, is
   // not shown: the last one stays until the picture is there.
   if (_renderer.lastFrame().leftOut == 0) _renderer.Present();
+  // Under a software renderer, textures and shaders come and go in the heap with the pictures.
+  _freed.GiveBack();
 }
 
 Vec2 SdlWindow::SizeInPoints() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/sdl/SdlRenderer.h"
+#include "host/system/FreedMemory.h"
 #include "platform/device/Screen.h"
 
 /// The game's resizable window. The canvas keeps its shape in it, with bars beside it where need be.
@@ -39,4 +40,5 @@ class SdlWindow final : public Screen {
   Handle<SDL_Window, SDL_DestroyWindow> _window;
   SdlRenderer _renderer;
   Viewport _viewport;
+  FreedMemory _freed;
 };
