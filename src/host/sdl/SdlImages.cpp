@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "host/sdl/PictureDecoders.h"
 #include "host/sdl/Sdl.h"
 #include "platform/base/Json.h"
 
@@ -147,6 +148,8 @@ Bitmap SdlImages::DecodeNow(std::string_view file) {
   if ((isPng ? LongerSideOfPng(file) : LongerSideOfJpeg(file)) > kLongestSide) {
     throw DataError("the picture is too large");
   }
+  if (std::optional<Bitmap> quickly = isPng ? DecodePngQuickly(file) : DecodeJpegQuickly(file))
+    return std::move(*quickly);
 
   SurfaceHandle surface(IMG_LoadTyped_RW(OpenBytes(file), SDL_TRUE, isPng ? "PNG" : "JPG"));
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -9,7 +9,7 @@
 
 #include "platform/device/Images.h"
 
-/// Decodes PNG and JPEG through SDL_image.
+/// Decodes PNG and JPEG: the kinds that the game ships quickly on its own, anything else through SDL_image.
 class SdlImages final : public Images {
  public:
   SdlImages();
