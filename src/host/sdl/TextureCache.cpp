@@ -95,6 +95,7 @@ TextureCache::TextureCache(SDL_Renderer& renderer)
   SDL_GetRendererInfo(&renderer, &info);
   _hasMipmaps =
       std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
+  if (std::string_view(info.name).starts_with("opengl")) _flush = FindGl<void()>("glFlush");
 }
 
 TextureCache::~TextureCache() = default;
@@ -149,6 +150,12 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
 bool TextureCache::OnItsWay(const Texture& texture) const {
   const auto found = _copies.find(&texture);
   return found != _copies.end() && !found->second.complete;
+}
+
+bool TextureCache::StillDecoding(const Texture& texture) const {
+  const auto found = _copies.find(&texture);
+  return found != _copies.end() && found->second.onWorker && found->second.decoding &&
+         !found->second.decoding->Done();
 }
 
 bool TextureCache::IsOpaque(const Texture& texture) const {
@@ -276,6 +283,10 @@ void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
 void TextureCache::Finish(Copy& copy) {
   if (!copy.decoding->Done()) {
     if (copy.onWorker) {
+      // What has been drawn so far is drawn meanwhile: the card, or a software renderer's threads, get on
+      // with it while this one waits.
+      SDL_RenderFlush(&_renderer);
+      if (_flush) _flush();
       copy.decoding->Wait();
     } else {
       copy.decoding->Finish(copy.source->Pixels());
