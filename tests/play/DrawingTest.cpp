@@ -57,9 +57,12 @@ std::string ScreenNow() {
   if (switcher->IsUp()) return "cover";
   const Ref<BaseUIPanel> top = panels->GetTopUIPanel();
   if (!top) return "";
-  std::string name = NameOf(typeid(*top));
-  if (const auto* game = dynamic_cast<const UIPanel_Game*>(top.get()); game && game->gameManager)
-    name += " " + NameOf(typeid(*game->gameManager));
+  const BaseUIPanel& panel = *top;
+  std::string name = NameOf(typeid(panel));
+  if (const auto* game = dynamic_cast<const UIPanel_Game*>(top.get()); game && game->gameManager) {
+    const auto& manager = *game->gameManager;
+    name += " " + NameOf(typeid(manager));
+  }
   if (const auto* hub = dynamic_cast<const UIPanel_CaseHome*>(top.get()); hub && hub->tabLayout)
     name += fmt::format(" tab {}", hub->tabLayout->CurrentIndex());
   return name;
@@ -372,8 +375,9 @@ TEST(DrawingCostTest, MovingScreensInARealWindow) {
   bot.PlayUntil([] {
     const auto panels = UIPanelManager::Instance();
     const auto game = panels ? panels->GetTopUIPanel().As<UIPanel_Game>() : nullptr;
-    return game && !PanelSwitcher::Instance()->IsUp() &&
-           NameOf(typeid(*game->gameManager)) == "LostGameManager";
+    if (!game || PanelSwitcher::Instance()->IsUp()) return false;
+    const auto& manager = *game->gameManager;
+    return NameOf(typeid(manager)) == "LostGameManager";
   });
   rig.Wait(2);
   moment = "panned crime scene";

@@ -40,6 +40,16 @@ PASS_ON(CURLUcode, curl_url_get, (CURLU * url, CURLUPart part, char** value, uns
 PASS_ON(CURLUcode, curl_url_set, (CURLU * url, CURLUPart part, const char* value, unsigned int flags),
         (url, part, value, flags))
 
+// The library's own declarations end their named parameters with an enumeration, which clang warns of as
+// it might be promoted; these enumerations are ints on every platform that the game is built for, where
+// starting the list after one is as sound as after an int.
+static_assert(sizeof(CURLoption) == sizeof(int) && sizeof(CURLINFO) == sizeof(int));
+
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // An option's number tells the type of its value, which is read as that type and passed on as it came.
 extern "C" CURLcode(curl_easy_setopt)(CURL* handle, CURLoption option, ...) {
   static decltype(curl_easy_setopt)* const real =
@@ -70,3 +80,7 @@ extern "C" CURLcode(curl_easy_getinfo)(CURL* handle, CURLINFO info, ...) {
   va_end(values);
   return code;
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
