@@ -20,9 +20,9 @@ struct CountingFonts final : Fonts {
   float Kerning(Font font, char32_t left, char32_t right) override {
     return real->Kerning(font, left, right);
   }
-  GlyphMask Rasterize(Font font, char32_t code, int size, int rim) override {
+  GlyphMask Rasterize(Font font, char32_t code, int size, int rim, int phase) override {
     ++rasterized;
-    return real->Rasterize(font, code, size, rim);
+    return real->Rasterize(font, code, size, rim, phase);
   }
 
   std::shared_ptr<Fonts> real;
@@ -205,7 +205,7 @@ TEST_F(LabelTest, ALetterIsDrawnOnceForEveryThirdOfAPixelThatItStandsAt) {
   // Its advance is no whole number of pixels, so the letters stand at each third of a pixel.
   Show(R"("fontSize": 31, "text": "HHHHHHHHH")");
   rig.Picture();
-  EXPECT_EQ(fonts->rasterized, 1);
+  EXPECT_EQ(fonts->rasterized, 3);
 }
 
 TEST_F(LabelTest, AChangingScaleReusesGlyphsAndSharpensWhenItRests) {

@@ -1,9 +1,18 @@
 #include "host/sdl/SdlFonts.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "host/sdl/Sdl.h"
 #include "platform/base/Strings.h"
@@ -26,49 +35,193 @@ const char* FileOf(Typeface typeface) {
 
 bool IsKerned(char32_t character) { return character > U' ' && character < 0x7F; }
 
-/// The part of a rendered line that has ink on it. The pen stood at (`penX`, `penY`).
-GlyphMask CutOutInk(const SDL_Surface& surface, int penX, int penY) {
-  const auto alphaAt = [&](int x, int y) -> std::uint8_t {
-    return static_cast<const Uint32*>(surface.pixels)[y * (surface.pitch / 4) + x] >> 24;
-  };
-  int left = surface.w, top = surface.h, right = 0, bottom = 0;
-  for (int y = 0; y < surface.h; ++y) {
-    for (int x = 0; x < surface.w; ++x) {
-      if (alphaAt(x, y) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x + 1);
-      top = std::min(top, y);
-      bottom = y + 1;
-    }
-  }
-  if (right == 0) return {};
+constexpr int kSubpixels = Fonts::kSubpixels;
+/// How far a flattened curve may stray from the true one, in 26.6 fixed point: a sixty-fourth of a pixel.
+constexpr double kFlatness = 1;
+constexpr int kMostSegmentsACurve = 64;
 
-  GlyphMask mask{right - left, bottom - top, left - penX, penY - top};
-  mask.coverage.reserve(mask.width * mask.height);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) mask.coverage.push_back(alphaAt(x, y));
+int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
+
+/// Straight segments in place of an outline's curves, scaled and moved, in 26.6 fixed point. The font library
+/// draws straight edges to the exact area that they cover, but flattens curves only as finely as a pixel of the
+/// picture wants; flattened here, a character drawn at its own size is as exact as one drawn three times as
+/// large and averaged down.
+class FlatOutline {
+ public:
+  FlatOutline(const FT_Outline& outline, double scale) : _scale(scale), _flags(outline.flags) {
+    static constexpr FT_Outline_Funcs kWalk{
+        [](const FT_Vector* to, void* self) { return static_cast<FlatOutline*>(self)->MoveTo(*to); },
+        [](const FT_Vector* to, void* self) { return static_cast<FlatOutline*>(self)->LineTo(*to); },
+        [](const FT_Vector* control, const FT_Vector* to, void* self) {
+          return static_cast<FlatOutline*>(self)->ConicTo(*control, *to);
+        },
+        [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
+          return static_cast<FlatOutline*>(self)->CubicTo(*first, *second, *to);
+        },
+        0, 0};
+    FT_Outline_Decompose(const_cast<FT_Outline*>(&outline), &kWalk, this);
+    if (!_points.empty()) _ends.push_back(static_cast<short>(_points.size() - 1));
   }
+
+  bool empty() const { return _ends.empty(); }
+
+  /// Moved right by `shiftX`, in 26.6 fixed point.
+  GlyphMask Draw(FT_Library library, FT_Pos shiftX) {
+    FT_Outline outline{};
+    outline.n_contours = static_cast<short>(_ends.size());
+    outline.n_points = static_cast<short>(_points.size());
+    outline.points = _points.data();
+    outline.tags = _tags.data();
+    outline.contours = _ends.data();
+    outline.flags = _flags;
+    return DrawOutline(library, outline, shiftX);
+  }
+
+  /// The outline drawn into a mask just large enough for it.
+  static GlyphMask DrawOutline(FT_Library library, FT_Outline& outline, FT_Pos shiftX) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const FT_Pos left = (box.xMin + shiftX) >> 6, bottom = box.yMin >> 6, top = (box.yMax + 63) >> 6;
+    GlyphMask mask{static_cast<int>(((box.xMax + shiftX + 63) >> 6) - left), static_cast<int>(top - bottom),
+                   static_cast<int>(left), static_cast<int>(top)};
+    mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+    FT_Bitmap bitmap{};
+    bitmap.rows = mask.height;
+    bitmap.width = mask.width;
+    bitmap.pitch = mask.width;
+    bitmap.buffer = mask.coverage.data();
+    bitmap.num_grays = 256;
+    bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+    FT_Outline_Translate(&outline, shiftX - left * 64, -bottom * 64);
+    const FT_Error error = FT_Outline_Get_Bitmap(library, &outline, &bitmap);
+    FT_Outline_Translate(&outline, left * 64 - shiftX, bottom * 64);
+    return error == 0 ? mask : GlyphMask{};
+  }
+
+ private:
+  struct Point {
+    double x, y;
+  };
+
+  int MoveTo(const FT_Vector& to) {
+    if (!_points.empty()) _ends.push_back(static_cast<short>(_points.size() - 1));
+    return LineTo(to);
+  }
+
+  int LineTo(const FT_Vector& to) {
+    _pen = {static_cast<double>(to.x), static_cast<double>(to.y)};
+    Add(_pen);
+    return 0;
+  }
+
+  int ConicTo(const FT_Vector& control, const FT_Vector& to) {
+    const Point start = _pen, middle{double(control.x), double(control.y)}, end{double(to.x), double(to.y)};
+    const int segments = SegmentsFor(Bend(start, middle, end) / 4);
+    for (int i = 1; i <= segments; ++i) {
+      const double t = double(i) / segments, s = 1 - t;
+      Add({s * s * start.x + 2 * s * t * middle.x + t * t * end.x,
+           s * s * start.y + 2 * s * t * middle.y + t * t * end.y});
+    }
+    _pen = end;
+    return 0;
+  }
+
+  int CubicTo(const FT_Vector& first, const FT_Vector& second, const FT_Vector& to) {
+    const Point start = _pen, one{double(first.x), double(first.y)}, two{double(second.x), double(second.y)},
+                end{double(to.x), double(to.y)};
+    const int segments = SegmentsFor(std::max(Bend(start, one, two), Bend(one, two, end)) * 3 / 4);
+    for (int i = 1; i <= segments; ++i) {
+      const double t = double(i) / segments, s = 1 - t;
+      const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t, d = t * t * t;
+      Add({a * start.x + b * one.x + c * two.x + d * end.x, a * start.y + b * one.y + c * two.y + d * end.y});
+    }
+    _pen = end;
+    return 0;
+  }
+
+  static double Bend(Point a, Point b, Point c) { return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y); }
+
+  /// A curve strays from its chords by at most its bend over the square of their count.
+  int SegmentsFor(double bend) const {
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend * _scale / kFlatness))), 1, kMostSegmentsACurve);
+  }
+
+  void Add(Point point) {
+    _points.push_back({std::lround(point.x * _scale), std::lround(point.y * _scale)});
+    _tags.push_back(FT_CURVE_TAG_ON);
+  }
+
+  double _scale;
+  int _flags;
+  Point _pen{0, 0};
+  std::vector<FT_Vector> _points;
+  std::vector<char> _tags;
+  std::vector<short> _ends;
+};
+
+/// Averages a mask of subpixels into one of pixels, its pen `phase` subpixels right of a pixel's corner.
+GlyphMask ToPixels(const GlyphMask& fine, int phase) {
+  if (fine.coverage.empty()) return {};
+  GlyphMask mask;
+  mask.left = FloorDiv(fine.left + phase, kSubpixels);
+  mask.top = -FloorDiv(-fine.top, kSubpixels);
+  const int offsetX = fine.left + phase - mask.left * kSubpixels;
+  const int offsetY = mask.top * kSubpixels - fine.top;
+  mask.width = (offsetX + fine.width - 1) / kSubpixels + 1;
+  mask.height = (offsetY + fine.height - 1) / kSubpixels + 1;
+
+  std::vector<int> sums(static_cast<std::size_t>(mask.width) * mask.height);
+  for (int y = 0; y < fine.height; ++y) {
+    int* row = &sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * mask.width];
+    const std::uint8_t* from = &fine.coverage[static_cast<std::size_t>(y) * fine.width];
+    for (int x = 0; x < fine.width; ++x) row[(x + offsetX) / kSubpixels] += from[x];
+  }
+  mask.coverage.reserve(sums.size());
+  for (const int sum : sums) mask.coverage.push_back(static_cast<std::uint8_t>(sum / (kSubpixels * kSubpixels)));
   return mask;
 }
 
 }  // namespace
 
-/// One face of a collection, with the measures that have been asked of it.
+/// What the font library needs for all faces.
+class SdlFonts::Library {
+ public:
+  Library() {
+    if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("Can't start the font library");
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() { FT_Done_FreeType(_library); }
+
+  FT_Library get() const { return _library; }
+
+ private:
+  FT_Library _library = nullptr;
+};
+
+/// One face of a collection, with the measures that have been asked of it. SDL_ttf measures, as it shapes whole
+/// strings; the font library draws, straight into coverage at the size asked, so that nothing is flushed
+/// between sizes.
 class SdlFonts::Face {
  public:
-  Face(const std::filesystem::path& file, int index) {
+  Face(FT_Library library, const std::filesystem::path& file, int index) : _library(library) {
     if (TTF_Init() != 0) throw SdlError("Can't start the font library");
     _font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
     if (!_font) throw SdlError("Can't read the font " + file.string());
     TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
+
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), index, &face) != 0)
+      throw std::runtime_error("Can't read the font " + file.string());
+    _face.reset(face);
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) != 0) throw std::runtime_error("Can't start the font library");
+    _stroker.reset(stroker);
   }
 
   int Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
-    if (isNew) {
-      Use(kMeasuringSize, 0);
-      TTF_GlyphMetrics32(_font.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
-    }
+    if (isNew) TTF_GlyphMetrics32(_font.get(), character, nullptr, nullptr, nullptr, nullptr, &entry->second);
     return entry->second;
   }
 
@@ -76,7 +229,6 @@ class SdlFonts::Face {
   int Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = _kernings.try_emplace({left, right});
     if (isNew) {
-      Use(kMeasuringSize, 0);
       int width = 0;
       TTF_SizeUTF8(_font.get(), Strings::Encode(std::u32string{U' ', left, right, U' '}).c_str(), &width,
                    nullptr);
@@ -85,34 +237,90 @@ class SdlFonts::Face {
     return entry->second;
   }
 
-  GlyphMask Rasterize(char32_t character, int pixelSize, int rim) {
-    Use(pixelSize, rim);
-    int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(_font.get(), character, &minX, nullptr, nullptr, &maxY, nullptr);
-    const SurfaceHandle line(TTF_RenderGlyph32_Blended(_font.get(), character, {255, 255, 255, 255}));
-    if (!line) return {};
-    const int ascent = TTF_FontAscent(_font.get()) - 2 * rim;
-    return CutOutInk(*line, std::max(0, -minX) + rim, std::max(ascent, maxY - 2 * rim) + rim);
+  GlyphMask Rasterize(char32_t character, int size, int rim, int phase) {
+    Drawing* drawing = DrawingOf({character, size, rim});
+    if (!drawing) return {};
+    if (drawing->rim) return ToPixels(*drawing->rim, phase);
+    return drawing->fill->Draw(_library, std::lround(64.0 * phase / kSubpixels));
   }
 
  private:
+  /// A character at a size and rim, in subpixels.
+  struct Shape {
+    char32_t character;
+    int size;
+    int rim;
+
+    bool operator==(const Shape&) const = default;
+  };
+  /// What a shape's phases are drawn from. A fill is drawn at the size of pixels, from its flattened
+  /// outline. A rim overlaps itself where it turns, which drawing at that size would count twice at the
+  /// edge of a pixel, so it is drawn once in subpixels and averaged for each phase.
+  struct Drawing {
+    Shape shape;
+    std::optional<FlatOutline> fill;
+    std::optional<GlyphMask> rim;
+  };
+  /// How many drawings are kept: a text asks for each of its characters at up to three phases.
+  static constexpr std::size_t kKeptDrawings = 32;
+
   static void Close(TTF_Font* font) {
     TTF_CloseFont(font);
     TTF_Quit();
   }
 
-  void Use(int size, int rim) {
-    if (std::exchange(_size, size) != size) TTF_SetFontSize(_font.get(), size);
-    if (TTF_GetFontOutline(_font.get()) != rim) TTF_SetFontOutline(_font.get(), rim);
+  Drawing* DrawingOf(const Shape& shape) {
+    const auto kept = std::ranges::find(_drawings, shape, &Drawing::shape);
+    if (kept != _drawings.end()) return &*kept;
+
+    if (std::exchange(_charSize, shape.size) != shape.size &&
+        FT_Set_Char_Size(_face.get(), 0, shape.size * 64, 0, 0) != 0) {
+      _charSize = 0;
+      return nullptr;
+    }
+    FT_Face face = _face.get();
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, shape.character), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
+            0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+      return nullptr;
+
+    Drawing drawing{shape, std::nullopt, std::nullopt};
+    if (shape.rim == 0) {
+      drawing.fill.emplace(face->glyph->outline, 1.0 / kSubpixels);
+      if (drawing.fill->empty()) return nullptr;
+    } else {
+      FT_Glyph glyph = nullptr;
+      if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
+      FT_Stroker_Set(_stroker.get(), shape.rim * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      if (FT_Glyph_Stroke(&glyph, _stroker.get(), true) != 0) {
+        FT_Done_Glyph(glyph);
+        return nullptr;
+      }
+      const Handle<FT_GlyphRec, FT_Done_Glyph> stroked(glyph);
+      FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+      if (outline.n_contours == 0) return nullptr;
+      drawing.rim = FlatOutline::DrawOutline(_library, outline, 0);
+    }
+
+    if (_drawings.size() >= kKeptDrawings) _drawings.erase(_drawings.begin());
+    return &_drawings.emplace_back(std::move(drawing));
   }
 
   Handle<TTF_Font, Close> _font;
-  int _size = kMeasuringSize;
   std::unordered_map<char32_t, int> _advances;
   std::map<std::pair<char32_t, char32_t>, int> _kernings;
+
+  FT_Library _library;
+  Handle<FT_FaceRec, FT_Done_Face> _face;
+  Handle<FT_StrokerRec_, FT_Stroker_Done> _stroker;
+  /// The size that the face is set to, in subpixels.
+  int _charSize = 0;
+  /// The newest last.
+  std::vector<Drawing> _drawings;
 };
 
-SdlFonts::SdlFonts(std::filesystem::path folder) : _folder(std::move(folder)) {
+SdlFonts::SdlFonts(std::filesystem::path folder)
+    : _folder(std::move(folder)), _library(std::make_unique<Library>()) {
   for (const auto& [name, typeface] : EnumTable(Typeface{})) FaceFor({typeface}, U' ');
 }
 
@@ -127,14 +335,14 @@ float SdlFonts::Kerning(Font font, char32_t left, char32_t right) {
   return static_cast<float>(FaceFor(font, left).Kerning(left, right)) / kMeasuringSize;
 }
 
-GlyphMask SdlFonts::Rasterize(Font font, char32_t character, int pixelSize, int rim) {
-  return FaceFor(font, character).Rasterize(character, pixelSize, rim);
+GlyphMask SdlFonts::Rasterize(Font font, char32_t character, int size, int rim, int phase) {
+  return FaceFor(font, character).Rasterize(character, size, rim, phase);
 }
 
 SdlFonts::Face& SdlFonts::FaceFor(Font font, char32_t character) {
   int index = font.script == Script::Traditional ? kTraditionalFace : kSimplifiedFace;
   if (font.script == Script::Latin && character < kFirstIdeograph) index = kNarrowQuotesFace;
   auto& face = _faces[{font.typeface, index}];
-  if (!face) face = std::make_unique<Face>(_folder / FileOf(font.typeface), index);
+  if (!face) face = std::make_unique<Face>(_library->get(), _folder / FileOf(font.typeface), index);
   return *face;
 }

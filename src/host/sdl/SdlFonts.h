@@ -7,8 +7,8 @@
 
 #include "platform/device/Fonts.h"
 
-/// The package's Noto CJK collections, through SDL_ttf. Measures are unhinted, so a text breaks into the same
-/// lines at every window size.
+/// The package's Noto CJK collections, measured through SDL_ttf and drawn through its font library. Measures and
+/// outlines are unhinted, so a text breaks into the same lines at every window size.
 class SdlFonts final : public Fonts {
  public:
   /// Throws when a font is missing from the folder or damaged.
@@ -17,14 +17,16 @@ class SdlFonts final : public Fonts {
 
   float Advance(Font font, char32_t character) override;
   float Kerning(Font font, char32_t left, char32_t right) override;
-  GlyphMask Rasterize(Font font, char32_t character, int pixelSize, int rim) override;
+  GlyphMask Rasterize(Font font, char32_t character, int size, int rim, int phase) override;
 
  private:
+  class Library;
   class Face;
 
   Face& FaceFor(Font font, char32_t character);
 
   std::filesystem::path _folder;
+  std::unique_ptr<Library> _library;
   /// By typeface and position in its collection.
   std::map<std::pair<Typeface, int>, std::unique_ptr<Face>> _faces;
 };

@@ -31,11 +31,15 @@ struct GlyphMask {
 /// Measures and draws single characters. Distances are in font sizes.
 class Fonts {
  public:
+  /// Sizes and horizontal positions are drawn to this fraction of a pixel.
+  static constexpr int kSubpixels = 3;
+
   virtual ~Fonts() = default;
 
   virtual float Advance(Font font, char32_t character) = 0;
   /// What to add to the advance of `left` when `right` follows it.
   virtual float Kerning(Font font, char32_t left, char32_t right) = 0;
-  /// With a `rim`, the band that many pixels to either side of the character's edge.
-  virtual GlyphMask Rasterize(Font font, char32_t character, int pixelSize, int rim) = 0;
+  /// The character at a `size` in subpixels, its pen `phase` subpixels right of a pixel's corner. With a `rim`,
+  /// the band that many subpixels to either side of the character's edge.
+  virtual GlyphMask Rasterize(Font font, char32_t character, int size, int rim, int phase) = 0;
 };

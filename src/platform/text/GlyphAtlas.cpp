@@ -1,40 +1,14 @@
 #include "platform/text/GlyphAtlas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/scene/App.h"
 
 namespace {
 
 constexpr int kPageSize = 512;
-constexpr int kSubpixels = GlyphAtlas::kSubpixels;
-/// How much of the characters drawn last is kept for their other phases.
-constexpr std::size_t kMostDrawnBytes = 1 << 20;
-
-int FloorToPixel(int subpixels) { return static_cast<int>(std::floor(1.0 * subpixels / kSubpixels)); }
-
-/// Averages a mask of subpixels into one of pixels, with a clear pixel all round for filtering to reach into.
-GlyphMask ToPixels(const GlyphMask& fine, int phase) {
-  if (fine.coverage.empty()) return {};
-  GlyphMask mask;
-  mask.left = FloorToPixel(fine.left + phase) - 1;
-  mask.top = 1 - FloorToPixel(-fine.top);
-  const int offsetX = fine.left + phase - mask.left * kSubpixels;
-  const int offsetY = mask.top * kSubpixels - fine.top;
-  mask.width = (offsetX + fine.width - 1) / kSubpixels + 2;
-  mask.height = (offsetY + fine.height - 1) / kSubpixels + 2;
-
-  std::vector<int> sums(mask.width * mask.height);
-  for (int y = 0; y < fine.height; ++y) {
-    for (int x = 0; x < fine.width; ++x) {
-      sums[(y + offsetY) / kSubpixels * mask.width + (x + offsetX) / kSubpixels] +=
-          fine.coverage[y * fine.width + x];
-    }
-  }
-  for (const int sum : sums) mask.coverage.push_back(sum / (kSubpixels * kSubpixels));
-  return mask;
-}
+/// Clear pixels left all round each glyph, for filtering to reach into.
+constexpr int kPadding = 1;
 
 }  // namespace
 
@@ -52,28 +26,14 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   auto found = _entries.find(key);
   if (found == _entries.end()) {
-    found = _entries.emplace(key, Pack(ToPixels(Rasterize(key), key.phase))).first;
+    const GlyphMask mask = app().device().fonts->Rasterize({key.typeface, key.script}, key.character, key.size,
+                                                           key.rim, key.phase);
+    found = _entries.emplace(key, Pack(mask)).first;
     (found->second.page ? found->second.page->keys : _blanks).push_back(key);
   }
   const Entry& entry = found->second;
   if (entry.page) entry.page->lastUsedFrame = app().time().frame;
   return entry.glyph;
-}
-
-const GlyphMask& GlyphAtlas::Rasterize(const Key& key) {
-  Key anyPhase = key;
-  anyPhase.phase = 0;
-  const auto found = std::ranges::find(_drawn, anyPhase, &std::pair<Key, GlyphMask>::first);
-  if (found != _drawn.end()) return found->second;
-  GlyphMask fine =
-      app().device().fonts->Rasterize({key.typeface, key.script}, key.character, key.size, key.rim);
-  _drawnBytes += fine.coverage.size();
-  _drawn.emplace_back(anyPhase, std::move(fine));
-  std::size_t oldest = 0;
-  for (; _drawnBytes > kMostDrawnBytes && oldest + 1 < _drawn.size(); ++oldest)
-    _drawnBytes -= _drawn[oldest].second.coverage.size();
-  _drawn.erase(_drawn.begin(), _drawn.begin() + static_cast<std::ptrdiff_t>(oldest));
-  return _drawn.back().second;
 }
 
 void GlyphAtlas::Touch(const Texture* page) {
@@ -83,13 +43,15 @@ void GlyphAtlas::Touch(const Texture* page) {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Pack(const GlyphMask& mask) {
-  if (mask.coverage.empty() || mask.width > kPageSize || mask.height > kPageSize) return {};
+  const int width = mask.width + 2 * kPadding, height = mask.height + 2 * kPadding;
+  if (mask.coverage.empty() || width > kPageSize || height > kPageSize) return {};
   std::optional<Rect> uv = _filling ? _filling->Add(mask) : std::nullopt;
   if (!uv) {
     _filling = &TakeEmptyPage();
     uv = _filling->Add(mask);
   }
-  const Rect box{{mask.left, mask.top - mask.height}, {mask.left + mask.width, mask.top}};
+  const Rect box{{mask.left - kPadding, mask.top + kPadding - height},
+                 {mask.left - kPadding + width, mask.top + kPadding}};
   return {{_filling, *uv, box}, _filling};
 }
 
@@ -109,23 +71,22 @@ GlyphAtlas::Page& GlyphAtlas::TakeEmptyPage() {
 }
 
 std::optional<Rect> GlyphAtlas::Page::Add(const GlyphMask& mask) {
-  if (_shelfWidth + mask.width > kPageSize) {
+  const int width = mask.width + 2 * kPadding, height = mask.height + 2 * kPadding;
+  if (_shelfWidth + width > kPageSize) {
     _shelfTop += _shelfHeight;
     _shelfWidth = _shelfHeight = 0;
   }
-  if (_shelfTop + mask.height > kPageSize) return std::nullopt;
+  if (_shelfTop + height > kPageSize) return std::nullopt;
 
   for (int y = 0; y < mask.height; ++y) {
-    for (int x = 0; x < mask.width; ++x) {
-      _bitmap->pixels[((_shelfTop + y) * kPageSize + _shelfWidth + x) * 4 + 3] =
-          mask.coverage[y * mask.width + x];
-    }
+    std::uint8_t* row = &_bitmap->pixels[((_shelfTop + kPadding + y) * kPageSize + _shelfWidth + kPadding) * 4 + 3];
+    for (int x = 0; x < mask.width; ++x) row[x * 4] = mask.coverage[y * mask.width + x];
   }
   const Vec2 corner(_shelfWidth, _shelfTop);
-  _shelfWidth += mask.width;
-  _shelfHeight = std::max(_shelfHeight, mask.height);
+  _shelfWidth += width;
+  _shelfHeight = std::max(_shelfHeight, height);
   ++_revision;
-  return Rect{corner / Vec2(kPageSize), (corner + Vec2(mask.width, mask.height)) / Vec2(kPageSize)};
+  return Rect{corner / Vec2(kPageSize), (corner + Vec2(width, height)) / Vec2(kPageSize)};
 }
 
 // Only the rows filled so far are cleared again, in place unless a renderer still holds the pixels.

@@ -14,8 +14,7 @@
 /// are full, the one that has been idle longest is emptied.
 class GlyphAtlas {
  public:
-  /// Sizes and horizontal positions are kept to this fraction of a pixel.
-  static constexpr int kSubpixels = 3;
+  static constexpr int kSubpixels = Fonts::kSubpixels;
   static constexpr int kLargestPixelSize = 256;
   static constexpr std::size_t kMostPages = 24;
 
@@ -82,8 +81,6 @@ class GlyphAtlas {
 
   Entry Pack(const GlyphMask& mask);
   Page& TakeEmptyPage();
-  /// The character as the fonts draw it at the key's size in subpixels, which each phase averages its way.
-  const GlyphMask& Rasterize(const Key& key);
 
   std::unordered_map<Key, Entry, KeyHash> _entries;
   /// Glyphs with no pixels, forgotten with the next page emptied so that they do not pile up.
@@ -91,8 +88,4 @@ class GlyphAtlas {
   std::vector<std::unique_ptr<Page>> _pages;
   Page* _filling = nullptr;
   int _generation = 0;
-  /// The characters drawn last, whatever their phase, newest last: a text on the move asks for the same one
-  /// at each phase in turn.
-  std::vector<std::pair<Key, GlyphMask>> _drawn;
-  std::size_t _drawnBytes = 0;
 };

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "host/sdl/SdlFonts.h"
+#include "rig/Places.h"
+
+namespace {
+
+constexpr int kSubpixels = Fonts::kSubpixels;
+
+/// The coverage of the pixel whose top left corner is `x` right of the pen and `y` above it.
+int CoverageAt(const GlyphMask& mask, int x, int y) {
+  const int column = x - mask.left, row = mask.top - y;
+  if (column < 0 || row < 0 || column >= mask.width || row >= mask.height) return 0;
+  return mask.coverage[row * mask.width + column];
+}
+
+struct Ink {
+  double total = 0;
+  double x = 0;
+};
+
+Ink InkOf(const GlyphMask& mask) {
+  Ink ink;
+  for (int row = 0; row < mask.height; ++row) {
+    for (int column = 0; column < mask.width; ++column) {
+      const int coverage = mask.coverage[row * mask.width + column];
+      ink.total += coverage;
+      ink.x += coverage * (mask.left + column + 0.5);
+    }
+  }
+  ink.x /= ink.total;
+  return ink;
+}
+
+class GlyphMaskTest : public testing::Test {
+ protected:
+  SdlFonts fonts{DistFolder() / "package/fonts"};
+};
+
+// Drawn three times as large, each pixel is one subpixel of the smaller one: averaged, they must agree.
+TEST_F(GlyphMaskTest, ACharacterAtEachPhaseIsWhatDrawingItThreeTimesAsLargeAveragesTo) {
+  for (const Typeface typeface : {Typeface::Sans, Typeface::Serif}) {
+    for (const char32_t character : {U'S', U'8', U'g', U'灯'}) {
+      for (const int size : {40, 101, 300}) {
+        const Font font{typeface, Script::Simplified};
+        const GlyphMask large = fonts.Rasterize(font, character, size * kSubpixels, 0, 0);
+        for (int phase = 0; phase < kSubpixels; ++phase) {
+          const GlyphMask mask = fonts.Rasterize(font, character, size, 0, phase);
+          ASSERT_FALSE(mask.coverage.empty());
+          int worst = 0;
+          for (int y = mask.top + 1; y >= mask.top - mask.height - 1; --y) {
+            for (int x = mask.left - 1; x <= mask.left + mask.width + 1; ++x) {
+              int sum = 0;
+              for (int across = 0; across < kSubpixels; ++across) {
+                for (int down = 0; down < kSubpixels; ++down)
+                  sum += CoverageAt(large, x * kSubpixels - phase + across, y * kSubpixels - down);
+              }
+              worst = std::max(worst, std::abs(sum / (kSubpixels * kSubpixels) - CoverageAt(mask, x, y)));
+            }
+          }
+          EXPECT_LE(worst, 12) << int(typeface) << " U+" << std::hex << unsigned(character) << std::dec
+                               << " at " << size << ", phase " << phase;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GlyphMaskTest, ARimMovesAThirdOfAPixelWithEachPhaseAndKeepsItsInk) {
+  for (const char32_t character : {U'8', U'影'}) {
+    const Font font{Typeface::SansBold, Script::Simplified};
+    const Ink first = InkOf(fonts.Rasterize(font, character, 150, 9, 0));
+    for (int phase = 1; phase < kSubpixels; ++phase) {
+      const Ink moved = InkOf(fonts.Rasterize(font, character, 150, 9, phase));
+      EXPECT_NEAR(moved.total / first.total, 1, 0.01) << phase;
+      EXPECT_NEAR(moved.x - first.x, 1.0 * phase / kSubpixels, 0.02) << phase;
+    }
+  }
+}
+
+}  // namespace
