@@ -43,9 +43,9 @@ constexpr int kMostSegmentsACurve = 64;
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
 
 /// Straight segments in place of an outline's curves, scaled and moved, in 26.6 fixed point. The font library
-/// draws straight edges to the exact area that they cover, but flattens curves only as finely as a pixel of the
-/// picture wants; flattened here, a character drawn at its own size is as exact as one drawn three times as
-/// large and averaged down.
+/// draws straight edges to the exact area that they cover, but flattens curves only as finely as a pixel of
+/// the picture wants; flattened here, a character drawn at its own size is as exact as one drawn three times
+/// as large and averaged down.
 class FlatOutline {
  public:
   FlatOutline(const FT_Outline& outline, double scale) : _scale(scale), _flags(outline.flags) {
@@ -58,7 +58,8 @@ class FlatOutline {
         [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
           return static_cast<FlatOutline*>(self)->CubicTo(*first, *second, *to);
         },
-        0, 0};
+        0,
+        0};
     FT_Outline_Decompose(const_cast<FT_Outline*>(&outline), &kWalk, this);
     if (!_points.empty()) _ends.push_back(static_cast<short>(_points.size() - 1));
   }
@@ -139,11 +140,14 @@ class FlatOutline {
     return 0;
   }
 
-  static double Bend(Point a, Point b, Point c) { return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y); }
+  static double Bend(Point a, Point b, Point c) {
+    return std::hypot(a.x - 2 * b.x + c.x, a.y - 2 * b.y + c.y);
+  }
 
   /// A curve strays from its chords by at most its bend over the square of their count.
   int SegmentsFor(double bend) const {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend * _scale / kFlatness))), 1, kMostSegmentsACurve);
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend * _scale / kFlatness))), 1,
+                      kMostSegmentsACurve);
   }
 
   void Add(Point point) {
@@ -177,7 +181,8 @@ GlyphMask ToPixels(const GlyphMask& fine, int phase) {
     for (int x = 0; x < fine.width; ++x) row[(x + offsetX) / kSubpixels] += from[x];
   }
   mask.coverage.reserve(sums.size());
-  for (const int sum : sums) mask.coverage.push_back(static_cast<std::uint8_t>(sum / (kSubpixels * kSubpixels)));
+  for (const int sum : sums)
+    mask.coverage.push_back(static_cast<std::uint8_t>(sum / (kSubpixels * kSubpixels)));
   return mask;
 }
 
@@ -199,9 +204,9 @@ class SdlFonts::Library {
   FT_Library _library = nullptr;
 };
 
-/// One face of a collection, with the measures that have been asked of it. SDL_ttf measures, as it shapes whole
-/// strings; the font library draws, straight into coverage at the size asked, so that nothing is flushed
-/// between sizes.
+/// One face of a collection, with the measures that have been asked of it. SDL_ttf measures, as it shapes
+/// whole strings; the font library draws, straight into coverage at the size asked, so that nothing is
+/// flushed between sizes.
 class SdlFonts::Face {
  public:
   Face(FT_Library library, const std::filesystem::path& file, int index) : _library(library) {
@@ -279,8 +284,8 @@ class SdlFonts::Face {
       return nullptr;
     }
     FT_Face face = _face.get();
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, shape.character), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
-            0 ||
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, shape.character),
+                      FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
       return nullptr;
 

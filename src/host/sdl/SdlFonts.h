@@ -7,8 +7,8 @@
 
 #include "platform/device/Fonts.h"
 
-/// The package's Noto CJK collections, measured through SDL_ttf and drawn through its font library. Measures and
-/// outlines are unhinted, so a text breaks into the same lines at every window size.
+/// The package's Noto CJK collections, measured through SDL_ttf and drawn through its font library. Measures
+/// and outlines are unhinted, so a text breaks into the same lines at every window size.
 class SdlFonts final : public Fonts {
  public:
   /// Throws when a font is missing from the folder or damaged.

@@ -39,7 +39,7 @@ class Fonts {
   virtual float Advance(Font font, char32_t character) = 0;
   /// What to add to the advance of `left` when `right` follows it.
   virtual float Kerning(Font font, char32_t left, char32_t right) = 0;
-  /// The character at a `size` in subpixels, its pen `phase` subpixels right of a pixel's corner. With a `rim`,
-  /// the band that many subpixels to either side of the character's edge.
+  /// The character at a `size` in subpixels, its pen `phase` subpixels right of a pixel's corner. With a
+  /// `rim`, the band that many subpixels to either side of the character's edge.
   virtual GlyphMask Rasterize(Font font, char32_t character, int size, int rim, int phase) = 0;
 };

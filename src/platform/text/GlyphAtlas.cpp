@@ -26,8 +26,8 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 GlyphAtlas::Glyph GlyphAtlas::Get(const Key& key) {
   auto found = _entries.find(key);
   if (found == _entries.end()) {
-    const GlyphMask mask = app().device().fonts->Rasterize({key.typeface, key.script}, key.character, key.size,
-                                                           key.rim, key.phase);
+    const GlyphMask mask = app().device().fonts->Rasterize({key.typeface, key.script}, key.character,
+                                                           key.size, key.rim, key.phase);
     found = _entries.emplace(key, Pack(mask)).first;
     (found->second.page ? found->second.page->keys : _blanks).push_back(key);
   }
@@ -79,7 +79,8 @@ std::optional<Rect> GlyphAtlas::Page::Add(const GlyphMask& mask) {
   if (_shelfTop + height > kPageSize) return std::nullopt;
 
   for (int y = 0; y < mask.height; ++y) {
-    std::uint8_t* row = &_bitmap->pixels[((_shelfTop + kPadding + y) * kPageSize + _shelfWidth + kPadding) * 4 + 3];
+    std::uint8_t* row =
+        &_bitmap->pixels[((_shelfTop + kPadding + y) * kPageSize + _shelfWidth + kPadding) * 4 + 3];
     for (int x = 0; x < mask.width; ++x) row[x * 4] = mask.coverage[y * mask.width + x];
   }
   const Vec2 corner(_shelfWidth, _shelfTop);
