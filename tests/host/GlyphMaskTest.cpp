@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "host/sdl/SdlFonts.h"
 #include "rig/Places.h"
@@ -79,6 +80,26 @@ TEST_F(GlyphMaskTest, ARimMovesAThirdOfAPixelWithEachPhaseAndKeepsItsInk) {
       EXPECT_NEAR(moved.x - first.x, 1.0 * phase / kSubpixels, 0.02) << phase;
     }
   }
+}
+
+// A number that counts shows its other digits soon: they are drawn ahead, and the same as when drawn at once.
+TEST_F(GlyphMaskTest, TheOtherDigitsOfANumberAreDrawnAheadAsTheyWouldBeDrawnAtOnce) {
+  const Font font{Typeface::Serif, Script::Latin};
+  for (const int rim : {0, 8}) {
+    fonts.Rasterize(font, U'3', 243, rim, 0);
+    fonts.Settle();
+    const int before = fonts.drawnAhead();
+    SdlFonts fresh{DistFolder() / "package/fonts"};
+    for (int phase = 0; phase < kSubpixels; ++phase) {
+      const GlyphMask ahead = fonts.Rasterize(font, U'7', 243, rim, phase);
+      const GlyphMask atOnce = fresh.Rasterize(font, U'7', 243, rim, phase);
+      EXPECT_EQ(std::tie(ahead.left, ahead.top, ahead.width, ahead.height, ahead.coverage),
+                std::tie(atOnce.left, atOnce.top, atOnce.width, atOnce.height, atOnce.coverage))
+          << rim << ", phase " << phase;
+    }
+    EXPECT_EQ(fonts.drawnAhead(), before + 1) << rim;
+  }
+  EXPECT_EQ(fonts.drawnAhead(), 2);
 }
 
 }  // namespace

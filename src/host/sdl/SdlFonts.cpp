@@ -9,8 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -186,35 +190,28 @@ GlyphMask ToPixels(const GlyphMask& fine, int phase) {
   return mask;
 }
 
-}  // namespace
+/// A character at a size and rim, in subpixels.
+struct Shape {
+  char32_t character;
+  int size;
+  int rim;
 
-/// What the font library needs for all faces.
-class SdlFonts::Library {
- public:
-  Library() {
-    if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("Can't start the font library");
-  }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-  ~Library() { FT_Done_FreeType(_library); }
-
-  FT_Library get() const { return _library; }
-
- private:
-  FT_Library _library = nullptr;
+  bool operator==(const Shape&) const = default;
 };
 
-/// One face of a collection, with the measures that have been asked of it. SDL_ttf measures, as it shapes
-/// whole strings; the font library draws, straight into coverage at the size asked, so that nothing is
-/// flushed between sizes.
-class SdlFonts::Face {
- public:
-  Face(FT_Library library, const std::filesystem::path& file, int index) : _library(library) {
-    if (TTF_Init() != 0) throw SdlError("Can't start the font library");
-    _font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
-    if (!_font) throw SdlError("Can't read the font " + file.string());
-    TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
+/// What a shape's phases are drawn from. A fill is drawn at the size of pixels, from its flattened outline. A
+/// rim overlaps itself where it turns, which drawing at that size would count twice at the edge of a pixel,
+/// so it is drawn once in subpixels and averaged for each phase.
+struct Drawing {
+  Shape shape;
+  std::optional<FlatOutline> fill;
+  std::optional<GlyphMask> rim;
+};
 
+/// One face of a collection as the font library draws it, for one thread.
+class Outlines {
+ public:
+  Outlines(FT_Library library, const std::filesystem::path& file, int index) : _library(library) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), index, &face) != 0)
       throw std::runtime_error("Can't read the font " + file.string());
@@ -222,6 +219,166 @@ class SdlFonts::Face {
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(library, &stroker) != 0) throw std::runtime_error("Can't start the font library");
     _stroker.reset(stroker);
+  }
+
+  std::optional<Drawing> Draw(const Shape& shape) {
+    if (std::exchange(_charSize, shape.size) != shape.size &&
+        FT_Set_Char_Size(_face.get(), 0, shape.size * 64, 0, 0) != 0) {
+      _charSize = 0;
+      return std::nullopt;
+    }
+    FT_Face face = _face.get();
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, shape.character),
+                      FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+      return std::nullopt;
+
+    Drawing drawing{shape, std::nullopt, std::nullopt};
+    if (shape.rim == 0) {
+      drawing.fill.emplace(face->glyph->outline, 1.0 / kSubpixels);
+      if (drawing.fill->empty()) return std::nullopt;
+      return drawing;
+    }
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return std::nullopt;
+    FT_Stroker_Set(_stroker.get(), shape.rim * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    if (FT_Glyph_Stroke(&glyph, _stroker.get(), true) != 0) {
+      FT_Done_Glyph(glyph);
+      return std::nullopt;
+    }
+    const Handle<FT_GlyphRec, FT_Done_Glyph> stroked(glyph);
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    if (outline.n_contours == 0) return std::nullopt;
+    drawing.rim = FlatOutline::DrawOutline(_library, outline, 0);
+    return drawing;
+  }
+
+  FT_Library library() const { return _library; }
+
+ private:
+  FT_Library _library;
+  Handle<FT_FaceRec, FT_Done_Face> _face;
+  Handle<FT_StrokerRec_, FT_Stroker_Done> _stroker;
+  /// The size that the face is set to, in subpixels.
+  int _charSize = 0;
+};
+
+/// What the font library needs for all the faces that one thread opens.
+class FontLibrary {
+ public:
+  FontLibrary() {
+    if (FT_Init_FreeType(&_library) != 0) throw std::runtime_error("Can't start the font library");
+  }
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontLibrary() { FT_Done_FreeType(_library); }
+
+  FT_Library get() const { return _library; }
+
+ private:
+  FT_Library _library = nullptr;
+};
+
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+}  // namespace
+
+class SdlFonts::Library : public FontLibrary {};
+
+/// Draws, on a thread of its own, characters that are sure to be asked soon, for the game's thread to take
+/// when they are: it never waits for them, and draws one itself that is not ready yet.
+class SdlFonts::Ahead {
+ public:
+  /// A face of a collection.
+  struct Source {
+    std::filesystem::path file;
+    int index;
+
+    bool operator==(const Source&) const = default;
+  };
+
+  Ahead() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+  void Ask(const Source& face, const std::vector<Shape>& shapes) {
+    {
+      const std::scoped_lock lock(_mutex);
+      if (_asked.size() > kMostAsked) return;
+      for (const Shape& shape : shapes) _asked.push_back({face, shape});
+    }
+    _changed.notify_all();
+  }
+
+  /// What was drawn of the shape, if it is ready and the thread is not just handing something over.
+  std::optional<Drawing> Take(const Source& face, const Shape& shape) {
+    const std::unique_lock lock(_mutex, std::try_to_lock);
+    if (!lock) return std::nullopt;
+    const auto done = std::ranges::find_if(
+        _done, [&](const auto& job) { return job.first == face && job.second.shape == shape; });
+    if (done == _done.end()) return std::nullopt;
+    std::optional<Drawing> drawing = std::move(done->second);
+    _done.erase(done);
+    return drawing;
+  }
+
+  /// Until everything asked is drawn.
+  void Settle() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _asked.empty() && !_drawing; });
+  }
+
+ private:
+  /// Characters asked and drawn that wait at most: a number's ten digits at a few sizes.
+  static constexpr std::size_t kMostAsked = 40;
+  static constexpr std::size_t kMostDone = 60;
+
+  void Run(const std::stop_token& stop) {
+    const FontLibrary library;
+    std::vector<std::pair<Source, std::unique_ptr<Outlines>>> faces;
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [&] { return !_asked.empty(); })) {
+      const auto [face, shape] = _asked.front();
+      _asked.pop_front();
+      _drawing = true;
+      lock.unlock();
+      std::optional<Drawing> drawing;
+      try {
+        auto found = std::ranges::find(faces, face, &std::pair<Source, std::unique_ptr<Outlines>>::first);
+        if (found == faces.end())
+          found = faces.insert(faces.end(),
+                               {face, std::make_unique<Outlines>(library.get(), face.file, face.index)});
+        drawing = found->second->Draw(shape);
+      } catch (const std::exception&) {
+        // The game's thread opened the same face, so this does not happen; if it did, that thread draws it.
+      }
+      lock.lock();
+      _drawing = false;
+      if (drawing) {
+        if (_done.size() >= kMostDone) _done.erase(_done.begin());
+        _done.emplace_back(face, std::move(*drawing));
+      }
+      _changed.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _changed;
+  std::deque<std::pair<Source, Shape>> _asked;
+  bool _drawing = false;
+  std::vector<std::pair<Source, Drawing>> _done;
+  std::jthread _thread;
+};
+
+/// One face of a collection, with the measures that have been asked of it. SDL_ttf measures, as it shapes
+/// whole strings; the font library draws, straight into coverage at the size asked, so that nothing is
+/// flushed between sizes.
+class SdlFonts::Face {
+ public:
+  Face(FT_Library library, Ahead& ahead, const std::filesystem::path& file, int index)
+      : _outlines(library, file, index), _ahead(ahead), _self{file, index} {
+    if (TTF_Init() != 0) throw SdlError("Can't start the font library");
+    _font.reset(TTF_OpenFontIndex(file.c_str(), kMeasuringSize, index));
+    if (!_font) throw SdlError("Can't read the font " + file.string());
+    TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
   }
 
   int Advance(char32_t character) {
@@ -243,89 +400,70 @@ class SdlFonts::Face {
   }
 
   GlyphMask Rasterize(char32_t character, int size, int rim, int phase) {
-    Drawing* drawing = DrawingOf({character, size, rim});
+    const Drawing* drawing = DrawingOf({character, size, rim});
     if (!drawing) return {};
     if (drawing->rim) return ToPixels(*drawing->rim, phase);
-    return drawing->fill->Draw(_library, std::lround(64.0 * phase / kSubpixels));
+    // Drawing moves the outline and back.
+    return const_cast<FlatOutline&>(*drawing->fill)
+        .Draw(_outlines.library(), std::lround(64.0 * phase / kSubpixels));
   }
 
- private:
-  /// A character at a size and rim, in subpixels.
-  struct Shape {
-    char32_t character;
-    int size;
-    int rim;
+  int drawnAhead() const { return _drawnAhead; }
 
-    bool operator==(const Shape&) const = default;
-  };
-  /// What a shape's phases are drawn from. A fill is drawn at the size of pixels, from its flattened
-  /// outline. A rim overlaps itself where it turns, which drawing at that size would count twice at the
-  /// edge of a pixel, so it is drawn once in subpixels and averaged for each phase.
-  struct Drawing {
-    Shape shape;
-    std::optional<FlatOutline> fill;
-    std::optional<GlyphMask> rim;
-  };
+ private:
   /// How many drawings are kept: a text asks for each of its characters at up to three phases.
   static constexpr std::size_t kKeptDrawings = 32;
+  /// How many sizes of digits are remembered as asked for ahead.
+  static constexpr std::size_t kMostNumberSizes = 16;
 
   static void Close(TTF_Font* font) {
     TTF_CloseFont(font);
     TTF_Quit();
   }
 
-  Drawing* DrawingOf(const Shape& shape) {
+  const Drawing* DrawingOf(const Shape& shape) {
     const auto kept = std::ranges::find(_drawings, shape, &Drawing::shape);
     if (kept != _drawings.end()) return &*kept;
 
-    if (std::exchange(_charSize, shape.size) != shape.size &&
-        FT_Set_Char_Size(_face.get(), 0, shape.size * 64, 0, 0) != 0) {
-      _charSize = 0;
-      return nullptr;
-    }
-    FT_Face face = _face.get();
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, shape.character),
-                      FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-      return nullptr;
-
-    Drawing drawing{shape, std::nullopt, std::nullopt};
-    if (shape.rim == 0) {
-      drawing.fill.emplace(face->glyph->outline, 1.0 / kSubpixels);
-      if (drawing.fill->empty()) return nullptr;
+    std::optional<Drawing> drawing = _ahead.Take(_self, shape);
+    if (drawing) {
+      ++_drawnAhead;
     } else {
-      FT_Glyph glyph = nullptr;
-      if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
-      FT_Stroker_Set(_stroker.get(), shape.rim * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-      if (FT_Glyph_Stroke(&glyph, _stroker.get(), true) != 0) {
-        FT_Done_Glyph(glyph);
-        return nullptr;
-      }
-      const Handle<FT_GlyphRec, FT_Done_Glyph> stroked(glyph);
-      FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
-      if (outline.n_contours == 0) return nullptr;
-      drawing.rim = FlatOutline::DrawOutline(_library, outline, 0);
+      drawing = _outlines.Draw(shape);
+      if (!drawing) return nullptr;
     }
-
+    if (IsDigit(shape.character)) AskForTheOtherDigits(shape);
     if (_drawings.size() >= kKeptDrawings) _drawings.erase(_drawings.begin());
-    return &_drawings.emplace_back(std::move(drawing));
+    return &_drawings.emplace_back(std::move(*drawing));
   }
 
+  /// A digit is seldom alone: a number that counts shows the others soon.
+  void AskForTheOtherDigits(const Shape& shape) {
+    const std::pair size{shape.size, shape.rim};
+    if (std::ranges::find(_numberSizes, size) != _numberSizes.end()) return;
+    if (_numberSizes.size() >= kMostNumberSizes) _numberSizes.erase(_numberSizes.begin());
+    _numberSizes.push_back(size);
+    std::vector<Shape> others;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+      if (digit != shape.character) others.push_back({digit, shape.size, shape.rim});
+    }
+    _ahead.Ask(_self, others);
+  }
+
+  Outlines _outlines;
+  Ahead& _ahead;
+  Ahead::Source _self;
   Handle<TTF_Font, Close> _font;
   std::unordered_map<char32_t, int> _advances;
   std::map<std::pair<char32_t, char32_t>, int> _kernings;
-
-  FT_Library _library;
-  Handle<FT_FaceRec, FT_Done_Face> _face;
-  Handle<FT_StrokerRec_, FT_Stroker_Done> _stroker;
-  /// The size that the face is set to, in subpixels.
-  int _charSize = 0;
   /// The newest last.
   std::vector<Drawing> _drawings;
+  std::vector<std::pair<int, int>> _numberSizes;
+  int _drawnAhead = 0;
 };
 
 SdlFonts::SdlFonts(std::filesystem::path folder)
-    : _folder(std::move(folder)), _library(std::make_unique<Library>()) {
+    : _folder(std::move(folder)), _library(std::make_unique<Library>()), _ahead(std::make_unique<Ahead>()) {
   for (const auto& [name, typeface] : EnumTable(Typeface{})) FaceFor({typeface}, U' ');
 }
 
@@ -348,6 +486,14 @@ SdlFonts::Face& SdlFonts::FaceFor(Font font, char32_t character) {
   int index = font.script == Script::Traditional ? kTraditionalFace : kSimplifiedFace;
   if (font.script == Script::Latin && character < kFirstIdeograph) index = kNarrowQuotesFace;
   auto& face = _faces[{font.typeface, index}];
-  if (!face) face = std::make_unique<Face>(_library->get(), _folder / FileOf(font.typeface), index);
+  if (!face) face = std::make_unique<Face>(_library->get(), *_ahead, _folder / FileOf(font.typeface), index);
   return *face;
 }
+
+int SdlFonts::drawnAhead() const {
+  int drawn = 0;
+  for (const auto& [_, face] : _faces) drawn += face->drawnAhead();
+  return drawn;
+}
+
+void SdlFonts::Settle() { _ahead->Settle(); }
