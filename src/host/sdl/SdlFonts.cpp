@@ -167,26 +167,56 @@ class FlatOutline {
   std::vector<short> _ends;
 };
 
-/// Averages a mask of subpixels into one of pixels, its pen `phase` subpixels right of a pixel's corner.
-GlyphMask ToPixels(const GlyphMask& fine, int phase) {
-  if (fine.coverage.empty()) return {};
-  GlyphMask mask;
-  mask.left = FloorDiv(fine.left + phase, kSubpixels);
-  mask.top = -FloorDiv(-fine.top, kSubpixels);
-  const int offsetX = fine.left + phase - mask.left * kSubpixels;
-  const int offsetY = mask.top * kSubpixels - fine.top;
-  mask.width = (offsetX + fine.width - 1) / kSubpixels + 1;
-  mask.height = (offsetY + fine.height - 1) / kSubpixels + 1;
+/// A mask of subpixels with its rows summed in threes, as the rows of pixels lie whatever the phase: what is
+/// left for each phase is to sum columns.
+struct RowSums {
+  /// In subpixels right of the pen.
+  int left = 0;
+  /// In pixels above the pen.
+  int top = 0;
+  /// In subpixels.
+  int width = 0;
+  /// In pixels.
+  int height = 0;
+  std::vector<std::uint16_t> sums;
+};
 
-  std::vector<int> sums(static_cast<std::size_t>(mask.width) * mask.height);
+RowSums SumRows(const GlyphMask& fine) {
+  RowSums rows;
+  rows.left = fine.left;
+  rows.top = -FloorDiv(-fine.top, kSubpixels);
+  const int offsetY = rows.top * kSubpixels - fine.top;
+  rows.width = fine.width;
+  rows.height = (offsetY + fine.height - 1) / kSubpixels + 1;
+  rows.sums.resize(static_cast<std::size_t>(rows.width) * rows.height);
   for (int y = 0; y < fine.height; ++y) {
-    int* row = &sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * mask.width];
+    std::uint16_t* row = &rows.sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * rows.width];
     const std::uint8_t* from = &fine.coverage[static_cast<std::size_t>(y) * fine.width];
-    for (int x = 0; x < fine.width; ++x) row[(x + offsetX) / kSubpixels] += from[x];
+    for (int x = 0; x < fine.width; ++x) row[x] += from[x];
   }
-  mask.coverage.reserve(sums.size());
-  for (const int sum : sums)
-    mask.coverage.push_back(static_cast<std::uint8_t>(sum / (kSubpixels * kSubpixels)));
+  return rows;
+}
+
+/// Averages subpixels into pixels, the pen `phase` subpixels right of a pixel's corner.
+GlyphMask ToPixels(const RowSums& rows, int phase) {
+  GlyphMask mask;
+  mask.left = FloorDiv(rows.left + phase, kSubpixels);
+  mask.top = rows.top;
+  const int offsetX = rows.left + phase - mask.left * kSubpixels;
+  mask.width = (offsetX + rows.width - 1) / kSubpixels + 1;
+  mask.height = rows.height;
+  mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
+  for (int y = 0; y < mask.height; ++y) {
+    const std::uint16_t* row = &rows.sums[static_cast<std::size_t>(y) * rows.width];
+    std::uint8_t* to = &mask.coverage[static_cast<std::size_t>(y) * mask.width];
+    for (int x = 0; x < mask.width; ++x) {
+      int sum = 0;
+      for (int fine = std::max(0, x * kSubpixels - offsetX);
+           fine < std::min(rows.width, (x + 1) * kSubpixels - offsetX); ++fine)
+        sum += row[fine];
+      to[x] = static_cast<std::uint8_t>(sum / (kSubpixels * kSubpixels));
+    }
+  }
   return mask;
 }
 
@@ -205,7 +235,7 @@ struct Shape {
 struct Drawing {
   Shape shape;
   std::optional<FlatOutline> fill;
-  std::optional<GlyphMask> rim;
+  std::optional<RowSums> rim;
 };
 
 /// One face of a collection as the font library draws it, for one thread.
@@ -249,7 +279,9 @@ class Outlines {
     const Handle<FT_GlyphRec, FT_Done_Glyph> stroked(glyph);
     FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
     if (outline.n_contours == 0) return std::nullopt;
-    drawing.rim = FlatOutline::DrawOutline(_library, outline, 0);
+    const GlyphMask fine = FlatOutline::DrawOutline(_library, outline, 0);
+    if (fine.coverage.empty()) return std::nullopt;
+    drawing.rim = SumRows(fine);
     return drawing;
   }
 
