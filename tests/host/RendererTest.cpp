@@ -343,6 +343,41 @@ TEST(RendererTest, APictureThatTheCoverHidesIsMadeReadyBeforeItOpens) {
   EXPECT_EQ(frame(false), 200);
 }
 
+TEST(RendererTest, APictureUnderAnOpaquePanelIsMadeReadyAndKeptForWhenThePanelGoes) {
+  Camera camera(kCanvas, 0.1f);
+  ASSERT_TRUE(camera.renderer().composing());
+  TextureCache& textures = camera.renderer().textures();
+  const FlatTexture panel({20, 20, 20, 255});
+  std::atomic<int> decoded = 0;
+  const Sprite::Picture room([&] {
+    ++decoded;
+    Bitmap green{300, 600, {}};
+    for (int pixel = 0; pixel < green.width * green.height; ++pixel)
+      green.pixels.insert(green.pixels.end(), {0, 200, 0, 255});
+    return green;
+  });
+  int frames = 0;
+  const auto frame = [&](bool underPanel) {
+    DrawList list;
+    AddQuad(list, room, {{-200, -200}, {200, 200}}, 255, 1);
+    if (underPanel) {
+      list.covers.push_back({kWholeCanvas, &panel, static_cast<int>(list.indices.size())});
+      AddQuad(list, panel, kWholeCanvas, 255, 2);
+    }
+    // Something on the panel moves, so that the whole is never one still layer.
+    list.parts[0].key = ++frames;
+    return GreenAt(camera.Take(list), 36, 64);
+  };
+
+  EXPECT_EQ(frame(true), 20);
+  // It is on the screen, though hidden, so it is not dropped as one left out before it is uploaded.
+  textures.DropLeftOut();
+  for (int at = 0; at < 100 && textures.OnItsWay(room); ++at) EXPECT_EQ(frame(true), 20);
+  EXPECT_FALSE(textures.OnItsWay(room));
+  EXPECT_EQ(frame(false), 200);
+  EXPECT_EQ(decoded, 1);
+}
+
 /// The whole canvas, once.
 DrawList Filling(const Texture& texture) {
   DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};

@@ -129,7 +129,8 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
     if (!batch.texture) continue;
     Copy& copy = _copies.at(batch.texture);
     StartDecoding(copy);
-    if (_covered && copy.onWorker && !copy.complete) _hidden.push_back(batch.texture);
+    copy.listed = true;
+    if (copy.onWorker && !copy.complete) _hidden.push_back(batch.texture);
   }
 }
 
@@ -170,17 +171,20 @@ void TextureCache::Keep(const Texture& texture) {
 
 void TextureCache::Sweep() {
   // What the cover hides is not drawn, but is shown as soon as it opens: it is uploaded too, after what was
-  // drawn, and the cover waits for it.
+  // drawn, and the cover waits for it. So is what lies under an opaque panel, which may be lifted at any
+  // time: a slice a frame at least, so that it is there when it is shown.
   for (const Texture* texture : _hidden) {
     const auto found = _copies.find(texture);
     if (found == _copies.end() || found->second.complete) continue;
-    found->second.inPicture = true;
+    if (_covered) found->second.inPicture = true;
     Advance(found->second, _frameEnd);
   }
   _hidden.clear();
   const auto now = SteadyClock::now();
   _ready = true;
   for (auto& [key, copy] : _copies) {
+    // What the list holds but the picture leaves out, under an opaque panel, is still on the screen.
+    if (std::exchange(copy.listed, false)) copy.lastDrawn = now;
     if (!std::exchange(copy.inPicture, false)) continue;
     copy.lastDrawn = now;
     _ready = _ready && copy.complete;

@@ -66,6 +66,8 @@ class TextureCache {
     /// pixel to the right and a pixel down.
     Vec2 steepestX, steepestY;
     bool inPicture = false;
+    /// In the last frame's list, drawn or not.
+    bool listed = false;
     std::chrono::steady_clock::time_point lastDrawn;
 
     /// What its texture takes, its mipmaps included.
@@ -103,7 +105,7 @@ class TextureCache {
   bool _slicedThisFrame = false;
   std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
-  /// The pictures of a covered frame still on their way, whether it draws them or the cover hides them.
+  /// The pictures of a frame still on their way, whether it draws them or something opaque hides them.
   std::vector<const Texture*> _hidden;
   /// Last, so that it ends its jobs before anything that they fill is gone.
   std::unique_ptr<ThreadWorkers> _decoders;
