@@ -282,10 +282,38 @@ TEST(RendererTest, KeepsTheLatestPicturesLeftOutOfTheScreenWithinItsMemory) {
   // The one on the screen, and those left out within 32 MB.
   EXPECT_LE(camera.renderer().textures().size(), 1u + 8u);
 
+  // However long they have been left out.
+  camera.renderer().textures().DropLeftOut();
   camera.Take(Covering(*pictures[kPictures - 2]));
   EXPECT_EQ(decoded[kPictures - 2], 1);
   camera.Take(Covering(*pictures[0]));
   EXPECT_EQ(decoded[0], 2);
+}
+
+TEST(RendererTest, APictureShownAgainAndAgainOutlastsThoseShownOnceInTheMemoryOfThoseLeftOut) {
+  Camera camera(kCanvas, 0.1f);
+  constexpr int kSide = 1000;
+  std::atomic<int> decoded = 0;
+  const auto picture = [](std::atomic<int>* count) {
+    return std::make_unique<Sprite::Picture>([count] {
+      if (count) ++*count;
+      return Bitmap{kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4, 255)};
+    });
+  };
+  const auto hub = picture(&decoded);
+  std::vector<std::unique_ptr<Sprite::Picture>> levels;
+  const auto level = [&] {
+    levels.push_back(picture(nullptr));
+    camera.Take(Covering(*levels.back()));
+  };
+  camera.Take(Covering(*hub));
+  level();
+  camera.Take(Covering(*hub));
+  // 4 MB each, far beyond what those left out may hold, and each more lately seen than the hub.
+  for (int shown = 0; shown < 12; ++shown) level();
+  camera.Take(Covering(*hub));
+  EXPECT_EQ(decoded, 1);
+  EXPECT_LE(camera.renderer().textures().size(), 1u + 8u);
 }
 
 TEST(RendererTest, APictureShownThroughALayerIsNotDroppedAsLeftOut) {

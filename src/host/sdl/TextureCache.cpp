@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kLongestIdle(30);
-/// What the copies left out of the last picture may hold: those of case pictures, and apart from them those
-/// of resources' pictures, which are more often shown again. Under a software renderer each texture lives in
-/// the game's own memory, so beyond this the longest unseen go first.
+/// What the copies left out of the last picture may hold, however long they have been left out: those of
+/// case pictures, and apart from them those of resources' pictures, which are more often shown again. Under a
+/// software renderer each texture lives in the game's own memory, so beyond this the longest unseen go first.
 constexpr std::size_t kMostLeftOutBytes = std::size_t(32) << 20;
 constexpr std::size_t kMostLeftOutLastingBytes = std::size_t(32) << 20;
 /// Pictures decoded at once, on a machine of many cores; half its cores on a smaller one.
@@ -184,10 +185,12 @@ void TextureCache::Sweep() {
   _ready = true;
   for (auto& [key, copy] : _copies) {
     // What the list holds but the picture leaves out, under an opaque panel, is still on the screen.
-    if (std::exchange(copy.listed, false)) copy.lastDrawn = now;
-    if (!std::exchange(copy.inPicture, false)) continue;
+    const bool listed = std::exchange(copy.listed, false), drawn = std::exchange(copy.inPicture, false);
+    if (!listed && !drawn) continue;
+    if (copy.shown && copy.lastDrawn < _lastPicture) ++copy.returns;
+    copy.shown = true;
     copy.lastDrawn = now;
-    _ready = _ready && copy.complete;
+    if (drawn) _ready = _ready && copy.complete;
   }
   _lastPicture = now;
   DropLeftOutSince(now - kLongestIdle);
@@ -195,20 +198,35 @@ void TextureCache::Sweep() {
   KeepLeftOutWithin(kMostLeftOutLastingBytes, true);
 }
 
+std::size_t TextureCache::size() const {
+  return std::ranges::count_if(_copies,
+                               [](const auto& item) { return item.second.texture || item.second.started; });
+}
+
+// A panel that is shown again and again, such as a case's hub between its levels, comes back after each
+// stretch of others, which would otherwise have pushed its pictures out by then: those shown in fewer
+// stretches go first, and of those the longest unseen.
 void TextureCache::KeepLeftOutWithin(std::size_t most, bool lasting) {
-  std::vector<std::pair<SteadyClock::time_point, const Texture*>> leftOut;
+  std::vector<std::tuple<int, SteadyClock::time_point, const Texture*>> leftOut;
   std::size_t held = 0;
   for (const auto& [key, copy] : _copies) {
-    if (copy.lastDrawn == _lastPicture || IsLasting(copy) != lasting) continue;
+    if (copy.lastDrawn == _lastPicture || IsLasting(copy) != lasting || copy.Bytes() == 0) continue;
     held += copy.Bytes();
-    leftOut.emplace_back(copy.lastDrawn, key);
+    leftOut.emplace_back(copy.returns, copy.lastDrawn, key);
   }
   if (held <= most) return;
   std::ranges::sort(leftOut);
-  for (const auto& [drawn, key] : leftOut) {
+  for (const auto& [returns, drawn, key] : leftOut) {
     if (held <= most) break;
-    held -= _copies.at(key).Bytes();
-    _copies.erase(key);
+    Copy& copy = _copies.at(key);
+    held -= copy.Bytes();
+    // Its texture goes, but what is known of how it is shown stays for as long as the texture lives.
+    copy = {.source = copy.source,
+            .revision = copy.revision,
+            .decoding = std::make_shared<Decoding>(),
+            .shown = true,
+            .returns = copy.returns,
+            .lastDrawn = copy.lastDrawn};
   }
 }
 
@@ -218,11 +236,12 @@ bool TextureCache::IsLasting(const Copy& copy) {
 }
 
 void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since) {
-  // A resource's picture is not dropped for its idle time: they are few, and would each be decoded anew the
-  // next time they are shown. Only the budget of those left out drops them.
+  // An uploaded picture is not dropped for its idle time, as a panel that has long been hidden is shown
+  // again all at once, and its pictures would each be decoded anew in that frame: only the budget of those
+  // left out drops them. Pixels that never reached a texture are not counted in it, and go.
   std::erase_if(_copies, [&](const auto& item) {
     const Copy& copy = item.second;
-    return !copy.source || (!IsLasting(copy) && copy.lastDrawn < since);
+    return !copy.source || (copy.started && !copy.complete && !IsLasting(copy) && copy.lastDrawn < since);
   });
 }
 
