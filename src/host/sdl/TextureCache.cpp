@@ -248,9 +248,21 @@ void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since)
 TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   Copy& copy = _copies[&texture];
   if (copy.source && copy.revision == texture.Revision()) return copy;
+  // The new pixels of a texture that changes, such as a glyph atlas as text is typed, go into the texture
+  // that held the old ones where they fit, rather than into a new one each time.
+  TextureHandle former;
+  int width = 0, height = 0;
+  if (copy.source.get() == &texture && copy.complete && !copy.mipmapped) {
+    former = std::move(copy.texture);
+    width = copy.width;
+    height = copy.height;
+  }
   copy = {.source = &texture,
           .revision = texture.Revision(),
           .decoding = std::make_shared<Decoding>(),
+          .texture = std::move(former),
+          .width = width,
+          .height = height,
           .lastDrawn = SteadyClock::now()};
   return copy;
 }
@@ -282,6 +294,8 @@ void TextureCache::StartDecoding(Copy& copy) {
 void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
   if (!copy.decoding->Done()) return;
   const std::shared_ptr<const Bitmap>& bitmap = copy.decoding->bitmap;
+  if (copy.texture && (!bitmap || bitmap->width != copy.width || bitmap->height != copy.height))
+    copy.texture.reset();
   if (!copy.texture && !(bitmap && StartTexture(copy, *bitmap))) {
     copy.decoding.reset();
     copy.complete = true;
