@@ -282,10 +282,38 @@ TEST(RendererTest, KeepsTheLatestPicturesLeftOutOfTheScreenWithinItsMemory) {
   // The one on the screen, and those left out within 32 MB.
   EXPECT_LE(camera.renderer().textures().size(), 1u + 8u);
 
+  // However long they have been left out.
+  camera.renderer().textures().DropLeftOut();
   camera.Take(Covering(*pictures[kPictures - 2]));
   EXPECT_EQ(decoded[kPictures - 2], 1);
   camera.Take(Covering(*pictures[0]));
   EXPECT_EQ(decoded[0], 2);
+}
+
+TEST(RendererTest, APictureShownAgainAndAgainOutlastsThoseShownOnceInTheMemoryOfThoseLeftOut) {
+  Camera camera(kCanvas, 0.1f);
+  constexpr int kSide = 1000;
+  std::atomic<int> decoded = 0;
+  const auto picture = [](std::atomic<int>* count) {
+    return std::make_unique<Sprite::Picture>([count] {
+      if (count) ++*count;
+      return Bitmap{kSide, kSide, std::vector<std::uint8_t>(std::size_t(kSide) * kSide * 4, 255)};
+    });
+  };
+  const auto hub = picture(&decoded);
+  std::vector<std::unique_ptr<Sprite::Picture>> levels;
+  const auto level = [&] {
+    levels.push_back(picture(nullptr));
+    camera.Take(Covering(*levels.back()));
+  };
+  camera.Take(Covering(*hub));
+  level();
+  camera.Take(Covering(*hub));
+  // 4 MB each, far beyond what those left out may hold, and each more lately seen than the hub.
+  for (int shown = 0; shown < 12; ++shown) level();
+  camera.Take(Covering(*hub));
+  EXPECT_EQ(decoded, 1);
+  EXPECT_LE(camera.renderer().textures().size(), 1u + 8u);
 }
 
 TEST(RendererTest, APictureShownThroughALayerIsNotDroppedAsLeftOut) {
@@ -341,6 +369,41 @@ TEST(RendererTest, APictureThatTheCoverHidesIsMadeReadyBeforeItOpens) {
   EXPECT_FALSE(textures.OnItsWay(room.texture));
   textures.SetCovered(false);
   EXPECT_EQ(frame(false), 200);
+}
+
+TEST(RendererTest, APictureUnderAnOpaquePanelIsMadeReadyAndKeptForWhenThePanelGoes) {
+  Camera camera(kCanvas, 0.1f);
+  ASSERT_TRUE(camera.renderer().composing());
+  TextureCache& textures = camera.renderer().textures();
+  const FlatTexture panel({20, 20, 20, 255});
+  std::atomic<int> decoded = 0;
+  const Sprite::Picture room([&] {
+    ++decoded;
+    Bitmap green{300, 600, {}};
+    for (int pixel = 0; pixel < green.width * green.height; ++pixel)
+      green.pixels.insert(green.pixels.end(), {0, 200, 0, 255});
+    return green;
+  });
+  int frames = 0;
+  const auto frame = [&](bool underPanel) {
+    DrawList list;
+    AddQuad(list, room, {{-200, -200}, {200, 200}}, 255, 1);
+    if (underPanel) {
+      list.covers.push_back({kWholeCanvas, &panel, static_cast<int>(list.indices.size())});
+      AddQuad(list, panel, kWholeCanvas, 255, 2);
+    }
+    // Something on the panel moves, so that the whole is never one still layer.
+    list.parts[0].key = ++frames;
+    return GreenAt(camera.Take(list), 36, 64);
+  };
+
+  EXPECT_EQ(frame(true), 20);
+  // It is on the screen, though hidden, so it is not dropped as one left out before it is uploaded.
+  textures.DropLeftOut();
+  for (int at = 0; at < 100 && textures.OnItsWay(room); ++at) EXPECT_EQ(frame(true), 20);
+  EXPECT_FALSE(textures.OnItsWay(room));
+  EXPECT_EQ(frame(false), 200);
+  EXPECT_EQ(decoded, 1);
 }
 
 /// The whole canvas, once.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,9 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kLongestIdle(30);
-/// What the copies left out of the last picture may hold: those of case pictures, and apart from them those
-/// of resources' pictures, which are more often shown again. Under a software renderer each texture lives in
-/// the game's own memory, so beyond this the longest unseen go first.
+/// What the copies left out of the last picture may hold, however long they have been left out: those of
+/// case pictures, and apart from them those of resources' pictures, which are more often shown again. Under a
+/// software renderer each texture lives in the game's own memory, so beyond this the longest unseen go first.
 constexpr std::size_t kMostLeftOutBytes = std::size_t(32) << 20;
 constexpr std::size_t kMostLeftOutLastingBytes = std::size_t(32) << 20;
 /// Pictures decoded at once, on a machine of many cores; half its cores on a smaller one.
@@ -129,7 +130,8 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
     if (!batch.texture) continue;
     Copy& copy = _copies.at(batch.texture);
     StartDecoding(copy);
-    if (_covered && copy.onWorker && !copy.complete) _hidden.push_back(batch.texture);
+    copy.listed = true;
+    if (copy.onWorker && !copy.complete) _hidden.push_back(batch.texture);
   }
 }
 
@@ -170,20 +172,25 @@ void TextureCache::Keep(const Texture& texture) {
 
 void TextureCache::Sweep() {
   // What the cover hides is not drawn, but is shown as soon as it opens: it is uploaded too, after what was
-  // drawn, and the cover waits for it.
+  // drawn, and the cover waits for it. So is what lies under an opaque panel, which may be lifted at any
+  // time: a slice a frame at least, so that it is there when it is shown.
   for (const Texture* texture : _hidden) {
     const auto found = _copies.find(texture);
     if (found == _copies.end() || found->second.complete) continue;
-    found->second.inPicture = true;
+    if (_covered) found->second.inPicture = true;
     Advance(found->second, _frameEnd);
   }
   _hidden.clear();
   const auto now = SteadyClock::now();
   _ready = true;
   for (auto& [key, copy] : _copies) {
-    if (!std::exchange(copy.inPicture, false)) continue;
+    // What the list holds but the picture leaves out, under an opaque panel, is still on the screen.
+    const bool listed = std::exchange(copy.listed, false), drawn = std::exchange(copy.inPicture, false);
+    if (!listed && !drawn) continue;
+    if (copy.shown && copy.lastDrawn < _lastPicture) ++copy.returns;
+    copy.shown = true;
     copy.lastDrawn = now;
-    _ready = _ready && copy.complete;
+    if (drawn) _ready = _ready && copy.complete;
   }
   _lastPicture = now;
   DropLeftOutSince(now - kLongestIdle);
@@ -191,20 +198,35 @@ void TextureCache::Sweep() {
   KeepLeftOutWithin(kMostLeftOutLastingBytes, true);
 }
 
+std::size_t TextureCache::size() const {
+  return std::ranges::count_if(_copies,
+                               [](const auto& item) { return item.second.texture || item.second.started; });
+}
+
+// A panel that is shown again and again, such as a case's hub between its levels, comes back after each
+// stretch of others, which would otherwise have pushed its pictures out by then: those shown in fewer
+// stretches go first, and of those the longest unseen.
 void TextureCache::KeepLeftOutWithin(std::size_t most, bool lasting) {
-  std::vector<std::pair<SteadyClock::time_point, const Texture*>> leftOut;
+  std::vector<std::tuple<int, SteadyClock::time_point, const Texture*>> leftOut;
   std::size_t held = 0;
   for (const auto& [key, copy] : _copies) {
-    if (copy.lastDrawn == _lastPicture || IsLasting(copy) != lasting) continue;
+    if (copy.lastDrawn == _lastPicture || IsLasting(copy) != lasting || copy.Bytes() == 0) continue;
     held += copy.Bytes();
-    leftOut.emplace_back(copy.lastDrawn, key);
+    leftOut.emplace_back(copy.returns, copy.lastDrawn, key);
   }
   if (held <= most) return;
   std::ranges::sort(leftOut);
-  for (const auto& [drawn, key] : leftOut) {
+  for (const auto& [returns, drawn, key] : leftOut) {
     if (held <= most) break;
-    held -= _copies.at(key).Bytes();
-    _copies.erase(key);
+    Copy& copy = _copies.at(key);
+    held -= copy.Bytes();
+    // Its texture goes, but what is known of how it is shown stays for as long as the texture lives.
+    copy = {.source = copy.source,
+            .revision = copy.revision,
+            .decoding = std::make_shared<Decoding>(),
+            .shown = true,
+            .returns = copy.returns,
+            .lastDrawn = copy.lastDrawn};
   }
 }
 
@@ -214,20 +236,33 @@ bool TextureCache::IsLasting(const Copy& copy) {
 }
 
 void TextureCache::DropLeftOutSince(std::chrono::steady_clock::time_point since) {
-  // A resource's picture is not dropped for its idle time: they are few, and would each be decoded anew the
-  // next time they are shown. Only the budget of those left out drops them.
+  // An uploaded picture is not dropped for its idle time, as a panel that has long been hidden is shown
+  // again all at once, and its pictures would each be decoded anew in that frame: only the budget of those
+  // left out drops them. Pixels that never reached a texture are not counted in it, and go.
   std::erase_if(_copies, [&](const auto& item) {
     const Copy& copy = item.second;
-    return !copy.source || (!IsLasting(copy) && copy.lastDrawn < since);
+    return !copy.source || (copy.started && !copy.complete && !IsLasting(copy) && copy.lastDrawn < since);
   });
 }
 
 TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   Copy& copy = _copies[&texture];
   if (copy.source && copy.revision == texture.Revision()) return copy;
+  // The new pixels of a texture that changes, such as a glyph atlas as text is typed, go into the texture
+  // that held the old ones where they fit, rather than into a new one each time.
+  TextureHandle former;
+  int width = 0, height = 0;
+  if (copy.source.get() == &texture && copy.complete && !copy.mipmapped) {
+    former = std::move(copy.texture);
+    width = copy.width;
+    height = copy.height;
+  }
   copy = {.source = &texture,
           .revision = texture.Revision(),
           .decoding = std::make_shared<Decoding>(),
+          .texture = std::move(former),
+          .width = width,
+          .height = height,
           .lastDrawn = SteadyClock::now()};
   return copy;
 }
@@ -259,6 +294,8 @@ void TextureCache::StartDecoding(Copy& copy) {
 void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
   if (!copy.decoding->Done()) return;
   const std::shared_ptr<const Bitmap>& bitmap = copy.decoding->bitmap;
+  if (copy.texture && (!bitmap || bitmap->width != copy.width || bitmap->height != copy.height))
+    copy.texture.reset();
   if (!copy.texture && !(bitmap && StartTexture(copy, *bitmap))) {
     copy.decoding.reset();
     copy.complete = true;

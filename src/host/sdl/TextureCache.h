@@ -31,13 +31,15 @@ class TextureCache {
   /// Counts a texture as in the picture though it is not drawn, as one whose pixels a layer shows.
   void Keep(const Texture& texture);
   /// Ends a picture: drops the copies of textures that are gone, or that have long been left out of the
-  /// pictures and are no resource's, and the longest unseen of those left out beyond what they may hold.
+  /// pictures before they were uploaded and are no resource's, and the longest unseen of those left out
+  /// beyond what they may hold.
   void Sweep();
   /// Drops at once the copies that Sweep would drop once they had long been left out: those left out of the
-  /// last picture.
+  /// last picture that were never uploaded.
   void DropLeftOut() { DropLeftOutSince(_lastPicture); }
   void Clear() { _copies.clear(); }
-  std::size_t size() const { return _copies.size(); }
+  /// The copies that hold a texture or are on their way to one.
+  std::size_t size() const;
 
   /// While covered, a frame leaves out the pictures that are not ready instead of waiting for them.
   void SetCovered(bool covered) { _covered = covered; }
@@ -66,6 +68,11 @@ class TextureCache {
     /// pixel to the right and a pixel down.
     Vec2 steepestX, steepestY;
     bool inPicture = false;
+    /// In the last frame's list, drawn or not.
+    bool listed = false;
+    bool shown = false;
+    /// How many times it was shown again after it had been left out.
+    int returns = 0;
     std::chrono::steady_clock::time_point lastDrawn;
 
     /// What its texture takes, its mipmaps included.
@@ -103,7 +110,7 @@ class TextureCache {
   bool _slicedThisFrame = false;
   std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
-  /// The pictures of a covered frame still on their way, whether it draws them or the cover hides them.
+  /// The pictures of a frame still on their way, whether it draws them or something opaque hides them.
   std::vector<const Texture*> _hidden;
   /// Last, so that it ends its jobs before anything that they fill is gone.
   std::unique_ptr<ThreadWorkers> _decoders;
