@@ -1,5 +1,6 @@
 #include "host/GameLoop.h"
 
+#include <future>
 #include <utility>
 
 #include "host/sdl/SdlAudio.h"
@@ -27,13 +28,49 @@ GameLoop::GameLoop(App& game, SdlWindow& window, SdlAudio& audio, SdlSensors& se
     : _app(game), _window(window), _audio(audio), _sensors(sensors), _input(window) {}
 
 void GameLoop::Run() {
-  _lastFrame = _lastActivity = SteadyClock::now();
+  ShowFirstFrame();
   while (!_app.quitAsked()) {
-    if (!_hidden) RunFrame();
     AwaitFrame();
+    if (!_hidden && !_app.quitAsked()) RunFrame();
   }
   SetFocused(false);
   _app.Flush();
+}
+
+void GameLoop::ShowFirstFrame() {
+  _lastFrame = _lastActivity = SteadyClock::now();
+  // Making the window's renderer takes longer than anything else at the start. Meanwhile the game launches
+  // and lays out its first frame on a thread of its own, which alone touches the game until it is done.
+  std::future<const DrawList*> laidOut = std::async(std::launch::async, [this] {
+    struct Cleanup {
+      // SDL keeps its errors in storage of each thread, which it frees by itself only for its own threads.
+      ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    _app.Launch();
+    const Time now = SteadyClock::now();
+    _app.Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+    _audio.Update();
+    return &_app.Draw();
+  });
+  std::unique_ptr<SdlRenderer> renderer;
+  try {
+    if (!_window.ready()) renderer = _window.MakeRenderer();
+  } catch (...) {
+    laidOut.wait();
+    throw;
+  }
+  const DrawList* list = laidOut.get();
+  const float laidOutAt = _window.PixelsPerUnit();
+  if (renderer) {
+    _window.Ready(std::move(renderer));
+  } else {
+    _window.Measure();
+  }
+  // A renderer that draws at another density than the window told at first: the text is laid out anew.
+  if (_window.PixelsPerUnit() != laidOutAt) list = &_app.Draw();
+  _window.Show(*list);
+  _windowStale = false;
+  Log::Info("Showed the first frame");
 }
 
 void GameLoop::RunFrame() {
@@ -46,7 +83,6 @@ void GameLoop::RunFrame() {
   _lastActivity = now;
   _window.Measure();
   _window.Show(_app.Draw());
-  if (_app.time().frame == 1) Log::Info("Showed the first frame");
 }
 
 void GameLoop::AwaitFrame() {

@@ -14,11 +14,14 @@ class GameLoop {
  public:
   GameLoop(App& game, SdlWindow& window, SdlAudio& audio, SdlSensors& sensors);
 
+  /// Launches the game and runs it. A window that is not yet ready is made ready meanwhile.
   void Run();
 
  private:
   using Time = std::chrono::steady_clock::time_point;
 
+  /// While the window makes its renderer, the game launches and lays out its first frame beside it.
+  void ShowFirstFrame();
   void RunFrame();
   /// Handles events until the next frame is due.
   void AwaitFrame();

@@ -77,8 +77,10 @@ void Play() {
   const fs::path iconFile = install / "package/icon.png";
   auto icon = MakeBeside([&] { return images->Decode(ReadWholeFile(iconFile).value_or("")); });
   const Json& drawing = settings["drawing"];
+  // Its renderer is made while the game lays out its first frame (see GameLoop).
   const auto window = std::make_shared<SdlWindow>(settings["productName"].ToText(),
-                                                  !(drawing.isString() && drawing.AsString() == "plain"));
+                                                  !(drawing.isString() && drawing.AsString() == "plain"),
+                                                  SdlWindow::Unready{});
   Log::Info(fmt::format("Starting version {}", settings["version"].ToText()));
   ShowIcon(*window, std::move(icon), iconFile);
 
@@ -99,7 +101,6 @@ void Play() {
   ConnectOutsideWorld(device, {.dataFolder = data, .installFolder = install});
 
   App game(std::move(device));
-  game.Launch();
   GameLoop(game, *window, *audio, *sensors).Run();
   Log::Info("Quitting");
 }

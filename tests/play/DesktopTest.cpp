@@ -85,9 +85,9 @@ class DesktopTest : public testing::Test {
   }
 
   /// Makes the game's window fill the screen. The game is held still until `meanwhile` is done as well, so a
-  /// busy machine can't let the splash run out first.
+  /// busy machine can't let the splash run out first. The window shows with the first frame.
   void FillScreen(const VirtualDisplay& display, Process& game, const Action& meanwhile) {
-    ASSERT_TRUE(Logs("Starting version")) << game.Output();
+    ASSERT_TRUE(Logs("Showed the first frame")) << game.Output();
     game.Signal(SIGSTOP);
     display.Do({"search", "--onlyvisible", "--name", "Lamplight Files", "windowmove", "0", "0", "windowsize",
                 fmt::format("{}", kWindow.x), fmt::format("{}", kWindow.y)});

@@ -1,5 +1,6 @@
 #include "host/sdl/SdlWindow.h"
 
+#include <utility>
 #include <vector>
 
 #include "host/system/Environment.h"
@@ -51,6 +52,7 @@ Vec2 CanvasFor(Vec2 desktop) {
 }
 
 SDL_Window* OpenWindow(const std::string& title, Vec2 canvas, Vec2 desktop) {
+  // Hidden until its renderer is made, which may replace it with another.
   const Vec2 size = canvas * Viewport(canvas, desktop * kDesktopShare).pixelsPerUnit();
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::lround(size.x), std::lround(size.y),
@@ -61,20 +63,55 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 canvas, Vec2 desktop) {
   return window;
 }
 
+/// What a renderer will draw into, before there is one to ask.
+Vec2 SizeInPixels(SDL_Window& window) {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(&window, &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(const std::string& title, bool composing)
+SdlWindow::SdlWindow(const std::string& title, bool composing) : SdlWindow(title, composing, Unready{}) {
+  Ready(MakeRenderer());
+}
+
+SdlWindow::SdlWindow(const std::string& title, bool composing, Unready)
     : _video(PrepareVideo()),
+      _composing(composing),
       _canvas(CanvasFor(DesktopSize(_video))),
       _window(OpenWindow(title, _canvas, DesktopSize(_video))),
-      _renderer(*_window, composing),
-      _viewport(_canvas, _renderer.OutputSize()) {
+      _viewport(_canvas, SizeInPixels(*_window)) {
   SDL_StopTextInput();
-  // Only now, because choosing a renderer may replace the window with another.
+}
+
+std::unique_ptr<SdlRenderer> SdlWindow::MakeRenderer() const {
+  return std::make_unique<SdlRenderer>(*_window, _composing);
+}
+
+void SdlWindow::Ready(std::unique_ptr<SdlRenderer> renderer) {
+  _renderer = std::move(renderer);
+  _renderer->textures().SetCovered(_covered);
+  Measure();
+  if (_textField) SetTextInput(*std::exchange(_textField, std::nullopt));
+  if (_icon) SetIcon(*std::exchange(_icon, std::nullopt));
   SDL_ShowWindow(_window.get());
 }
 
+void SdlWindow::SetCovered(bool covered) {
+  if (!_renderer) {
+    _covered = covered;
+    return;
+  }
+  _renderer->textures().SetCovered(covered);
+}
+
 void SdlWindow::SetTextInput(std::optional<Rect> field) {
+  // SDL's windows are for the main thread, which may still be making the renderer.
+  if (!_renderer) {
+    _textField = field;
+    return;
+  }
   if (!field) return SDL_StopTextInput();
   const SDL_Rect inPoints = PixelsOf(*field, Viewport(_canvas, SizeInPoints()));
   SDL_SetTextInputRect(&inPoints);
@@ -82,16 +119,21 @@ void SdlWindow::SetTextInput(std::optional<Rect> field) {
 }
 
 void SdlWindow::SetIcon(Bitmap icon) {
+  // Making the renderer may replace the window with another.
+  if (!_renderer) {
+    _icon = std::move(icon);
+    return;
+  }
   const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height,
                                                                  32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
   SDL_SetWindowIcon(_window.get(), surface.get());
 }
 
 void SdlWindow::Show(const DrawList& list) {
-  _renderer.Draw(list, _viewport);
+  _renderer->Draw(list, _viewport);
   // While covered, a frame with a hole where a picture is still on its way, as in a dialog over the cover, is
   // not shown: the last one stays until the picture is there.
-  if (_renderer.lastFrame().leftOut == 0) _renderer.Present();
+  if (_renderer->lastFrame().leftOut == 0) _renderer->Present();
   // Under a software renderer, textures and shaders come and go in the heap with the pictures.
   _freed.GiveBack();
 }
