@@ -5,6 +5,7 @@
 
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlSensors.h"
+#include "host/system/FirstFrame.h"
 #include "platform/base/Log.h"
 #include "platform/scene/App.h"
 #include "platform/ui/Input.h"
@@ -71,6 +72,7 @@ void GameLoop::ShowFirstFrame() {
   _window.Show(*list);
   _windowStale = false;
   Log::Info("Showed the first frame");
+  FirstFrame::Shown();
 }
 
 void GameLoop::RunFrame() {

@@ -17,6 +17,7 @@
 #include "host/storage/SqliteStoreFile.h"
 #include "host/system/DesktopSystem.h"
 #include "host/system/Environment.h"
+#include "host/system/FirstFrame.h"
 #include "host/system/LogFile.h"
 #include "host/system/SystemClock.h"
 #include "host/system/ThreadWorkers.h"
@@ -66,6 +67,7 @@ void Play() {
       Settings::Load(install / "settings.json", Environment::ConfigFolder() / "settings.json");
   const InstanceLock lock(data);
   const LogFile log(data / "lamplight.log");
+  FirstFrame::Expect();
 
   // Opening the window takes longest, and on this thread; what else the first frame needs is made meanwhile.
   const auto images = std::make_shared<SdlImages>();

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "host/online/Url.h"
+#include "host/system/FirstFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Files.h"
@@ -200,7 +201,8 @@ Network::TransferId Network::Start(Transfer transfer) {
 void Network::Abort(TransferId id) { _connections.erase(id); }
 
 void Network::Loop() {
-  // The library is opened and started here, beside the game's first frames, which need none of it.
+  // The library is opened and started here, once the game's first frame, which needs none of it, is shown.
+  FirstFrame::Await(_stopping);
   [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
   {
     const std::lock_guard lock(_mutex);
