@@ -25,33 +25,37 @@ constexpr auto kFrameLead = 1ms;
 
 }  // namespace
 
-GameLoop::GameLoop(App& game, SdlWindow& window, SdlAudio& audio, SdlSensors& sensors)
-    : _app(game), _window(window), _audio(audio), _sensors(sensors), _input(window) {}
+GameLoop::GameLoop(std::function<std::unique_ptr<App>()> makeGame, SdlWindow& window, SdlAudio& audio,
+                   SdlSensors& sensors)
+    : _makeGame(std::move(makeGame)), _window(window), _audio(audio), _sensors(sensors), _input(window) {}
+
+GameLoop::~GameLoop() = default;
 
 void GameLoop::Run() {
   ShowFirstFrame();
-  while (!_app.quitAsked()) {
+  while (!_app->quitAsked()) {
     AwaitFrame();
-    if (!_hidden && !_app.quitAsked()) RunFrame();
+    if (!_hidden && !_app->quitAsked()) RunFrame();
   }
   SetFocused(false);
-  _app.Flush();
+  _app->Flush();
 }
 
 void GameLoop::ShowFirstFrame() {
   _lastFrame = _lastActivity = SteadyClock::now();
-  // Making the window's renderer takes longer than anything else at the start. Meanwhile the game launches
-  // and lays out its first frame on a thread of its own, which alone touches the game until it is done.
+  // Making the window's renderer takes longer than anything else at the start. Meanwhile the game is made,
+  // launches and lays out its first frame on a thread of its own, which alone touches it until it is done.
   std::future<const DrawList*> laidOut = std::async(std::launch::async, [this] {
     struct Cleanup {
       // SDL keeps its errors in storage of each thread, which it frees by itself only for its own threads.
       ~Cleanup() { SDL_TLSCleanup(); }
     } cleanup;
-    _app.Launch();
+    _app = _makeGame();
+    _app->Launch();
     const Time now = SteadyClock::now();
-    _app.Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+    _app->Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
     _audio.Update();
-    return &_app.Draw();
+    return &_app->Draw();
   });
   std::unique_ptr<SdlRenderer> renderer;
   try {
@@ -68,7 +72,7 @@ void GameLoop::ShowFirstFrame() {
     _window.Measure();
   }
   // A renderer that draws at another density than the window told at first: the text is laid out anew.
-  if (_window.PixelsPerUnit() != laidOutAt) list = &_app.Draw();
+  if (_window.PixelsPerUnit() != laidOutAt) list = &_app->Draw();
   _window.Show(*list);
   _windowStale = false;
   Log::Info("Showed the first frame");
@@ -77,20 +81,20 @@ void GameLoop::ShowFirstFrame() {
 
 void GameLoop::RunFrame() {
   const Time now = SteadyClock::now();
-  _app.Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+  _app->Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
   _audio.Update();
   // Pictures left out of a covered frame are uploaded as frames are drawn, so a still screen is drawn again
   // until they are all there.
-  if (!std::exchange(_windowStale, false) && !_app.NeedsDraw() && _window.PicturesReady()) return;
+  if (!std::exchange(_windowStale, false) && !_app->NeedsDraw() && _window.PicturesReady()) return;
   _lastActivity = now;
   _window.Measure();
-  _window.Show(_app.Draw());
+  _window.Show(_app->Draw());
 }
 
 void GameLoop::AwaitFrame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Take(event);
-  while (!_app.quitAsked()) {
+  while (!_app->quitAsked()) {
     const auto wait = std::chrono::floor<std::chrono::milliseconds>(NextFrameTime() - SteadyClock::now());
     if (wait <= 0ms || !SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) return;
     Take(event);
@@ -106,10 +110,10 @@ GameLoop::Time GameLoop::NextFrameTime() const {
 
 void GameLoop::Take(const SDL_Event& event) {
   if (std::optional<InputEvent> input = _input.Translate(event)) {
-    _app.input().Queue(std::move(*input));
+    _app->input().Queue(std::move(*input));
     _lastActivity = SteadyClock::now();
   } else if (event.type == SDL_QUIT) {
-    _app.Quit();
+    _app->Quit();
   } else if (event.type == SDL_WINDOWEVENT) {
     Take(event.window);
   } else if (event.type == SDL_SENSORUPDATE) {
@@ -143,9 +147,9 @@ void GameLoop::Take(const SDL_WindowEvent& event) {
 void GameLoop::SetFocused(bool focused) {
   if (std::exchange(_focused, focused) == focused) return;
   if (!focused) {
-    for (InputEvent& cancel : _input.CancelAll()) _app.input().Queue(std::move(cancel));
+    for (InputEvent& cancel : _input.CancelAll()) _app->input().Queue(std::move(cancel));
   }
-  _app.SetFocus(focused);
+  _app->SetFocus(focused);
 }
 
 void GameLoop::SetHidden(bool hidden) {

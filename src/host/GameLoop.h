@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 #include "host/sdl/SdlInput.h"
 
@@ -12,15 +14,18 @@ class SdlSensors;
 /// the picture is still, and stops while the window is hidden.
 class GameLoop {
  public:
-  GameLoop(App& game, SdlWindow& window, SdlAudio& audio, SdlSensors& sensors);
+  /// `makeGame` is called on a thread of its own (see `ShowFirstFrame`).
+  GameLoop(std::function<std::unique_ptr<App>()> makeGame, SdlWindow& window, SdlAudio& audio,
+           SdlSensors& sensors);
+  ~GameLoop();
 
-  /// Launches the game and runs it. A window that is not yet ready is made ready meanwhile.
+  /// Makes the game, launches it and runs it. A window that is not yet ready is made ready meanwhile.
   void Run();
 
  private:
   using Time = std::chrono::steady_clock::time_point;
 
-  /// While the window makes its renderer, the game launches and lays out its first frame beside it.
+  /// While the window makes its renderer, the game is made, launches and lays out its first frame beside it.
   void ShowFirstFrame();
   void RunFrame();
   /// Handles events until the next frame is due.
@@ -31,7 +36,8 @@ class GameLoop {
   void SetFocused(bool focused);
   void SetHidden(bool hidden);
 
-  App& _app;
+  std::function<std::unique_ptr<App>()> _makeGame;
+  std::unique_ptr<App> _app;
   SdlWindow& _window;
   SdlAudio& _audio;
   SdlSensors& _sensors;

@@ -88,22 +88,24 @@ void Play() {
 
   const auto audio = std::make_shared<SdlAudio>();
   const auto sensors = std::make_shared<SdlSensors>();
-  Device device{.settings = settings,
-                .seed = std::random_device()(),
-                .clock = std::make_shared<SystemClock>(),
-                .screen = window,
-                .images = images,
-                .fonts = fonts.get(),
-                .audio = audio,
-                .sensors = sensors,
-                .storeFile = storeFile.get(),
-                .package = package,
-                .system = std::make_shared<DesktopSystem>(),
-                .workers = std::make_shared<ThreadWorkers>()};
-  ConnectOutsideWorld(device, {.dataFolder = data, .installFolder = install});
-
-  App game(std::move(device));
-  GameLoop(game, *window, *audio, *sensors).Run();
+  // On the game's own thread, once what the game needs first is there (see GameLoop).
+  const auto makeGame = [&] {
+    Device device{.settings = settings,
+                  .seed = std::random_device()(),
+                  .clock = std::make_shared<SystemClock>(),
+                  .screen = window,
+                  .images = images,
+                  .fonts = fonts.get(),
+                  .audio = audio,
+                  .sensors = sensors,
+                  .storeFile = storeFile.get(),
+                  .package = package,
+                  .system = std::make_shared<DesktopSystem>(),
+                  .workers = std::make_shared<ThreadWorkers>()};
+    ConnectOutsideWorld(device, {.dataFolder = data, .installFolder = install});
+    return std::make_unique<App>(std::move(device));
+  };
+  GameLoop(makeGame, *window, *audio, *sensors).Run();
   Log::Info("Quitting");
 }
 
