@@ -98,12 +98,15 @@ Json TimeLaunches(const Desktop& desktop, const ReturningPlayer& player) {
   double bareMemory = 0;
   for (int round = 0; round < kRounds; ++round) {
     player.ForgetLog();
-    const Stopwatch gameWatch;
-    if (const auto process = desktop.StartGame(player.home());
-        !Await([&] { return player.HasShown(); }, kLongestLaunch)) {
-      throw std::runtime_error("the game showed no frame: " + process->Output());
+    {
+      // Timed while the game still runs, as the bare window is: the time that it takes to close is no part of
+      // its launch.
+      const Stopwatch gameWatch;
+      const auto process = desktop.StartGame(player.home());
+      if (!Await([&] { return player.HasShown(); }, kLongestLaunch))
+        throw std::runtime_error("the game showed no frame: " + process->Output());
+      game.emplace_back(gameWatch.Seconds());
     }
-    game.emplace_back(gameWatch.Seconds());
 
     const Stopwatch bareWatch;
     const auto process = desktop.Start(BareWindow(size));
