@@ -262,8 +262,9 @@ TEST(RendererTest, LayersOfManySizesGiveBackTheirMemory) {
     if (size == 0) first = held();
   }
   EXPECT_GE(made, kSizes);
-  // What the compositor may keep, three canvases of layers, and none of those that it dropped.
-  EXPECT_LT(held() - first, 3 * kCanvas.x * kCanvas.y * 4);
+  // What the compositor may keep, three canvases of layers, and none of those that it dropped. The heap is
+  // the whole process's: the GL's own bookkeeping, a little larger on a busy machine, has a megabyte.
+  EXPECT_LT(held() - first, 3 * kCanvas.x * kCanvas.y * 4 + (1 << 20));
 }
 
 TEST(RendererTest, KeepsTheLatestPicturesLeftOutOfTheScreenWithinItsMemory) {
