@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "host/sdl/Mipmaps.h"
 #include "platform/assets/Sprite.h"
 #include "rig/Camera.h"
 
@@ -448,8 +449,6 @@ TEST(RendererTest, APictureDrawnAtASeventhOfItsSizeIsSmoothAndOneDrawnWholeIsSha
   EXPECT_NEAR(RedAt(shrunk, 3, 64), 128, 12);
 }
 
-}  // namespace
-
 /// A picture whose every texel differs from its neighbours, so that each mipmap looks unlike the others.
 Bitmap Speckled(int width, int height) {
   Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
@@ -530,3 +529,40 @@ TEST(RendererTest, APictureDrawnSmallLooksTheSameFromTheFirstMipmapItSamplesAndW
     EXPECT_EQ(TextureWidth(camera, small), width);
   }
 }
+
+TEST(MipmapsTest, EachIsTheRoundedMeanOfTheFourPixelsUnderItOddAndSingleSidesIncluded) {
+  for (const auto& [width, height] : {std::pair{7, 5}, {6, 1}, {1, 6}, {2, 2}, {13, 9}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    // The brightest channels beside others, where sums could spill into a neighbour.
+    Bitmap picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    for (std::size_t at = 0; at < picture.pixels.size(); ++at)
+      picture.pixels[at] = at % 3 == 0 ? 255 : std::uint8_t(at * 2654435761u >> 11);
+    const std::vector<Bitmap> levels = Mipmaps(picture, 8);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().width * levels.back().height, 1);
+    const Bitmap* larger = &picture;
+    for (const Bitmap& level : levels) {
+      ASSERT_EQ(level.width, std::max(larger->width / 2, 1));
+      ASSERT_EQ(level.height, std::max(larger->height / 2, 1));
+      const auto at = [&](int x, int y, int channel) {
+        return larger->pixels[(std::size_t(std::min(y, larger->height - 1)) * larger->width +
+                               std::min(x, larger->width - 1)) *
+                                  4 +
+                              channel];
+      };
+      for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+          for (int channel = 0; channel < 4; ++channel) {
+            const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                            at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+            ASSERT_EQ(level.pixels[(std::size_t(y) * level.width + x) * 4 + channel], (sum + 2) / 4)
+                << x << "," << y << " channel " << channel;
+          }
+        }
+      }
+      larger = &level;
+    }
+  }
+}
+
+}  // namespace
