@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "host/sdl/Mipmaps.h"
 #include "platform/assets/Sprite.h"
 #include "rig/Camera.h"
 
@@ -447,6 +448,122 @@ TEST(RendererTest, APictureDrawnAtASeventhOfItsSizeIsSmoothAndOneDrawnWholeIsSha
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_NEAR(RedAt(shrunk, 3, 64), 128, 12);
+}
+
+/// A picture whose every texel differs from its neighbours, so that each mipmap looks unlike the others.
+Bitmap Speckled(int width, int height) {
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 255)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* texel = bitmap.pixels.data() + (std::size_t(y) * width + x) * 4;
+      const unsigned hash = (unsigned(x) * 73856093u) ^ (unsigned(y) * 19349663u);
+      texel[0] = std::uint8_t(hash >> 3);
+      texel[1] = std::uint8_t(hash >> 11);
+      texel[2] = std::uint8_t((x * 5 + y * 3) & 255);
+    }
+  }
+  return bitmap;
+}
+
+/// The whole picture, centred, drawn at `texels` a pixel both ways, at 2 pixels a unit.
+DrawList Shrunk(const Texture& texture, Vec2 size, float texels) {
+  const Vec2 half = size / texels / 2.0f / 0.5f;
+  DrawList list{.indices = {0, 1, 2, 0, 2, 3}, .batches = {{&texture, kWholeCanvas, 0, 6}}};
+  for (const auto& [corner, uv] : {std::pair{Vec2(-half.x, -half.y), Vec2(0, 1)},
+                                   {Vec2(half.x, -half.y), Vec2(1, 1)},
+                                   {Vec2(half.x, half.y), Vec2(1, 0)},
+                                   {Vec2(-half.x, half.y), Vec2(0, 0)}}) {
+    list.vertices.push_back({corner, 255, 255, 255, 255, uv});
+  }
+  return list;
+}
+
+int TextureWidth(Camera& camera, const Texture& texture) {
+  int width = 0;
+  SDL_QueryTexture(camera.renderer().textures().Get(texture), nullptr, nullptr, &width, nullptr);
+  return width;
+}
+
+int PixelsApart(const Bitmap& one, const Bitmap& other) {
+  int apart = 0;
+  for (std::size_t pixel = 0; pixel < one.pixels.size(); pixel += 4) {
+    for (int channel = 0; channel < 4; ++channel) {
+      if (std::abs(one.pixels[pixel + channel] - other.pixels[pixel + channel]) > 1) {
+        ++apart;
+        break;
+      }
+    }
+  }
+  return apart;
+}
+
+TEST(RendererTest, APictureDrawnSmallLooksTheSameFromTheFirstMipmapItSamplesAndWholeOnceDrawnLarger) {
+  struct Case {
+    int width, height;
+    float texels;
+    /// Of the texture made for a picture first drawn so small.
+    int textureWidth;
+  };
+  for (const auto& [width, height, texels, textureWidth] :
+       {Case{504, 896, 3.5f, 252}, Case{781, 1021, 3.5f, 390}, Case{781, 1021, 7.3f, 195},
+        Case{333, 517, 5.1f, 83}, Case{781, 1021, 2.2f, 781}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height << " at " << texels);
+    const Vec2 size(width, height);
+    Camera camera(kCanvas, 0.5f);
+    // Made whole with all its mipmaps, as it is first drawn only a little small.
+    const Sprite::Picture whole([&] { return Speckled(width, height); });
+    camera.Take(Shrunk(whole, size, 2.2f));
+    ASSERT_EQ(TextureWidth(camera, whole), width);
+    const Bitmap expected = camera.Take(Shrunk(whole, size, texels));
+
+    const Sprite::Picture small([&] { return Speckled(width, height); });
+    const Bitmap drawn = camera.Take(Shrunk(small, size, texels));
+    EXPECT_EQ(TextureWidth(camera, small), textureWidth);
+    EXPECT_EQ(PixelsApart(drawn, expected), 0);
+
+    // Drawn larger, it samples finer mipmaps again, and then its own pixels.
+    for (const float larger : {texels / 2.0f, 1.0f}) {
+      SCOPED_TRACE(larger);
+      const Bitmap finer = camera.Take(Shrunk(small, size, larger));
+      EXPECT_EQ(PixelsApart(finer, camera.Take(Shrunk(whole, size, larger))), 0);
+    }
+    EXPECT_EQ(TextureWidth(camera, small), width);
+  }
+}
+
+TEST(MipmapsTest, EachIsTheRoundedMeanOfTheFourPixelsUnderItOddAndSingleSidesIncluded) {
+  for (const auto& [width, height] : {std::pair{7, 5}, {6, 1}, {1, 6}, {2, 2}, {13, 9}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    // The brightest channels beside others, where sums could spill into a neighbour.
+    Bitmap picture{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+    for (std::size_t at = 0; at < picture.pixels.size(); ++at)
+      picture.pixels[at] = at % 3 == 0 ? 255 : std::uint8_t(at * 2654435761u >> 11);
+    const std::vector<Bitmap> levels = Mipmaps(picture, 8);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back().width * levels.back().height, 1);
+    const Bitmap* larger = &picture;
+    for (const Bitmap& level : levels) {
+      ASSERT_EQ(level.width, std::max(larger->width / 2, 1));
+      ASSERT_EQ(level.height, std::max(larger->height / 2, 1));
+      const auto at = [&](int x, int y, int channel) {
+        return larger->pixels[(std::size_t(std::min(y, larger->height - 1)) * larger->width +
+                               std::min(x, larger->width - 1)) *
+                                  4 +
+                              channel];
+      };
+      for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+          for (int channel = 0; channel < 4; ++channel) {
+            const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                            at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+            ASSERT_EQ(level.pixels[(std::size_t(y) * level.width + x) * 4 + channel], (sum + 2) / 4)
+                << x << "," << y << " channel " << channel;
+          }
+        }
+      }
+      larger = &level;
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -38,6 +40,9 @@ constexpr int kSmallestMipmap = 3;
 /// Texels a pixel spans at which the smaller mipmap would first be sampled, with the bias above, a little
 /// early. Below it the picture looks the same without them.
 constexpr float kMipmapFrom = 2.1f;
+/// How far past where the filtering first picks a mipmap a picture must be drawn everywhere before its
+/// texture leaves out the finer ones, so that rounding in the card's level of detail never picks those.
+constexpr float kLevelMargin = 0.15f;
 
 template <class Function>
 Function* FindGl(const char* name) {
@@ -47,6 +52,17 @@ Function* FindGl(const char* name) {
 /// Whether a picture drawn with these changes of its texture position across a pixel needs its mipmaps.
 bool DrawnSmall(Vec2 steepestX, Vec2 steepestY, Vec2 size) {
   return std::max(Length(steepestX * size), Length(steepestY * size)) > kMipmapFrom;
+}
+
+/// The first mipmap that the filtering samples where a picture of this size is drawn with `least` as its
+/// least change of texture position across a pixel, at most `levels`. The level of detail is taken from
+/// the change along each axis alone, which is never more than the card's own.
+int FirstSampledLevel(Vec2 least, int width, int height, int levels) {
+  const float texels = std::max(least.x * float(width), least.y * float(height));
+  if (levels <= 0 || !(texels > 0) || !std::isfinite(texels)) return 0;
+  // Nearest of the mipmaps: the level of detail rounded, each level taken from half a level before it.
+  const float level = std::floor(std::log2(texels) + kMipmapBias + 0.5f - kLevelMargin);
+  return std::clamp(static_cast<int>(level), 0, levels);
 }
 
 bool AllOpaque(const Bitmap& bitmap) {
@@ -104,10 +120,15 @@ TextureCache::~TextureCache() = default;
 void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
   _frameEnd = SteadyClock::now() + kCoveredUploadTime;
   _slicedThisFrame = false;
+  ++_frames;
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.texture) continue;
     Copy& copy = CopyOf(*batch.texture);
-    if (!_hasMipmaps || copy.revision != 0 || copy.mipmapped) continue;
+    if (!_hasMipmaps || copy.revision != 0) continue;
+    if (copy.leastIn != _frames) {
+      copy.least = Vec2(std::numeric_limits<float>::infinity());
+      copy.leastIn = _frames;
+    }
     const std::span indices = std::span(list.indices).subspan(batch.firstIndex, batch.indexCount);
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
       const Vertex &a = list.vertices[indices[corner]], &b = list.vertices[indices[corner + 1]],
@@ -118,6 +139,9 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
       if (std::abs(area) < 1e-3f) continue;
       const Vec2 f1 = b.uv - a.uv, f2 = c.uv - a.uv;
       const Vec2 acrossX = (f1 * e2.y - f2 * e1.y) / area, acrossY = (f2 * e1.x - f1 * e2.x) / area;
+      copy.least = {std::min(copy.least.x, std::max(std::abs(acrossX.x), std::abs(acrossY.x))),
+                    std::min(copy.least.y, std::max(std::abs(acrossX.y), std::abs(acrossY.y)))};
+      if (copy.mipmapped) continue;
       copy.steepestX = {std::max(copy.steepestX.x, std::abs(acrossX.x)),
                         std::max(copy.steepestX.y, std::abs(acrossX.y))};
       copy.steepestY = {std::max(copy.steepestY.x, std::abs(acrossY.x)),
@@ -129,6 +153,11 @@ void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.texture) continue;
     Copy& copy = _copies.at(batch.texture);
+    // Drawn larger than when its texture was made, it needs a finer mipmap than the texture starts from:
+    // the texture is made anew, as at its first showing.
+    if (copy.firstLevel > 0 && copy.complete &&
+        FirstSampledLevel(copy.least, copy.fullWidth, copy.fullHeight, copy.firstLevel) < copy.firstLevel)
+      Empty(copy, true);
     StartDecoding(copy);
     copy.listed = true;
     if (copy.onWorker && !copy.complete) _hidden.push_back(batch.texture);
@@ -220,14 +249,25 @@ void TextureCache::KeepLeftOutWithin(std::size_t most, bool lasting) {
     if (held <= most) break;
     Copy& copy = _copies.at(key);
     held -= copy.Bytes();
-    // Its texture goes, but what is known of how it is shown stays for as long as the texture lives.
-    copy = {.source = copy.source,
-            .revision = copy.revision,
-            .decoding = std::make_shared<Decoding>(),
-            .shown = true,
-            .returns = copy.returns,
-            .lastDrawn = copy.lastDrawn};
+    Empty(copy, false);
   }
+}
+
+// Its texture goes, but what is known of how it is shown stays for as long as the texture lives.
+void TextureCache::Empty(Copy& copy, bool keepHowDrawn) {
+  Copy emptied{.source = copy.source,
+               .revision = copy.revision,
+               .decoding = std::make_shared<Decoding>(),
+               .shown = true,
+               .returns = copy.returns,
+               .lastDrawn = copy.lastDrawn};
+  if (keepHowDrawn) {
+    emptied.steepestX = copy.steepestX;
+    emptied.steepestY = copy.steepestY;
+    emptied.least = copy.least;
+    emptied.leastIn = copy.leastIn;
+  }
+  copy = std::move(emptied);
 }
 
 bool TextureCache::IsLasting(const Copy& copy) {
@@ -293,7 +333,15 @@ void TextureCache::StartDecoding(Copy& copy) {
 
 void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
   if (!copy.decoding->Done()) return;
-  const std::shared_ptr<const Bitmap>& bitmap = copy.decoding->bitmap;
+  const std::shared_ptr<const Bitmap>& picture = copy.decoding->bitmap;
+  const std::vector<Bitmap>& mipmaps = copy.decoding->mipmaps;
+  // The mipmaps that its drawing never samples are left out of the texture, and so are their uploads.
+  if (copy.uploadedRows == 0 && picture) {
+    copy.fullWidth = picture->width;
+    copy.fullHeight = picture->height;
+    copy.firstLevel = FirstSampledLevel(copy.least, picture->width, picture->height, std::ssize(mipmaps));
+  }
+  const Bitmap* bitmap = copy.firstLevel > 0 ? &mipmaps[copy.firstLevel - 1] : picture.get();
   if (copy.texture && (!bitmap || bitmap->width != copy.width || bitmap->height != copy.height))
     copy.texture.reset();
   if (!copy.texture && !(bitmap && StartTexture(copy, *bitmap))) {
@@ -311,7 +359,10 @@ void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
     copy.uploadedRows += rows.h;
   }
   if (copy.uploadedRows < copy.height) return;
-  if (!copy.decoding->mipmaps.empty()) copy.mipmapped = UploadMipmaps(*copy.texture, copy.decoding->mipmaps);
+  // One that starts from a smaller mipmap never has the card make the finer ones from it.
+  const std::span smaller = std::span(mipmaps).subspan(copy.firstLevel);
+  if (!smaller.empty()) copy.mipmapped = UploadMipmaps(*copy.texture, smaller);
+  copy.mipmapped = copy.mipmapped || copy.firstLevel > 0;
   copy.opaque = copy.decoding->opaque;
   copy.decoding.reset();
   copy.complete = true;
@@ -355,7 +406,7 @@ bool TextureCache::NeedsMipmaps(const Copy& copy) const {
 
 // SDL has none of its own, and without them art that is shown at under half its size looks ragged. They are
 // made beside the decoding; only a picture that is later drawn smaller than at first has the card make them.
-bool TextureCache::UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const {
+bool TextureCache::UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> mipmaps) const {
   const auto image = FindGl<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
       "glTexImage2D");
   const auto store = FindGl<void(GLenum, GLint)>("glPixelStorei");

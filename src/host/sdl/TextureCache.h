@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -67,6 +68,14 @@ class TextureCache {
     /// The largest change of the texture position, as a share of its width and of its height, across a
     /// pixel to the right and a pixel down.
     Vec2 steepestX, steepestY;
+    /// The least change of the texture position across a pixel, as a share of its width and of its height,
+    /// over the triangles of the frame `leastIn`: how small the picture is drawn at its largest.
+    Vec2 least;
+    std::uint64_t leastIn = 0;
+    /// The mipmap its texture starts from, where the picture is drawn too small for the finer ones ever to
+    /// be sampled; and the size of the picture itself.
+    int firstLevel = 0;
+    int fullWidth = 0, fullHeight = 0;
     bool inPicture = false;
     /// In the last frame's list, drawn or not.
     bool listed = false;
@@ -82,6 +91,8 @@ class TextureCache {
     }
   };
 
+  /// Drops its texture, keeping what is known of how it is shown, so that it is made anew when next drawn.
+  static void Empty(Copy& copy, bool keepHowDrawn);
   void DropLeftOutSince(std::chrono::steady_clock::time_point since);
   /// Drops the longest unseen of the copies left out of the last picture, of resources' pictures or of the
   /// others, until the rest hold at most `most` bytes.
@@ -94,7 +105,7 @@ class TextureCache {
   void Finish(Copy& copy);
   bool StartTexture(Copy& copy, const Bitmap& bitmap);
   bool NeedsMipmaps(const Copy& copy) const;
-  bool UploadMipmaps(SDL_Texture& texture, const std::vector<Bitmap>& mipmaps) const;
+  bool UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> mipmaps) const;
   void AddMipmapsLater(Copy& copy);
   void AddMipmaps(SDL_Texture& texture) const;
   void SampleMipmaps(int levels) const;
@@ -108,6 +119,7 @@ class TextureCache {
   /// When the last picture was swept.
   std::chrono::steady_clock::time_point _lastPicture;
   bool _slicedThisFrame = false;
+  std::uint64_t _frames = 0;
   std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
   /// The pictures of a frame still on their way, whether it draws them or something opaque hides them.
