@@ -27,9 +27,10 @@ class Component : public Described {
   virtual void OnPreparePaint(Painter&) const {}
   virtual void OnPaint(Painter&) {}
 
-  /// How a touch at a point of its node's own space fares with this component.
+  /// How a touch at a point of its node's own space fares with this component; `rect` is its node's
+  /// rectangle, which the caller knows already.
   enum class Touch { Ignores, Takes, KeepsOut };
-  virtual Touch TestTouch(Vec2) const { return Touch::Ignores; }
+  virtual Touch TestTouch(Vec2, const Rect&) const { return Touch::Ignores; }
 
  protected:
   /// Its whole template is built and wired, shown or not.

@@ -14,7 +14,9 @@ class CanvasGroup final : public Component {
   void SetAlpha(float alpha) { Change(_alpha, alpha); }
 
   void OnPreparePaint(Painter& painter) const override;
-  Touch TestTouch(Vec2) const override { return blocksRaycasts ? Touch::Ignores : Touch::KeepsOut; }
+  Touch TestTouch(Vec2, const Rect&) const override {
+    return blocksRaycasts ? Touch::Ignores : Touch::KeepsOut;
+  }
 
  private:
   float _alpha = 1;

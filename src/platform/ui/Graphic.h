@@ -15,8 +15,8 @@ class Graphic : public Component {
   float alpha() const { return _color.a; }
   void SetAlpha(float alpha) { Change(_color.a, alpha); }
 
-  Touch TestTouch(Vec2 point) const override {
-    return raycastTarget && node().rect().Grown(touchMargin).Contains(point) ? Touch::Takes : Touch::Ignores;
+  Touch TestTouch(Vec2 point, const Rect& rect) const override {
+    return raycastTarget && rect.Grown(touchMargin).Contains(point) ? Touch::Takes : Touch::Ignores;
   }
 
  private:

@@ -109,10 +109,10 @@ void Image::OnPaint(Painter& painter) {
   }
 }
 
-Component::Touch Image::TestTouch(Vec2 point) const {
-  const Touch touch = Graphic::TestTouch(point);
+Component::Touch Image::TestTouch(Vec2 point, const Rect& rect) const {
+  const Touch touch = Graphic::TestTouch(point, rect);
   if (touch != Touch::Takes || alphaHitThreshold <= 0 || !_sprite) return touch;
-  const Rect whole = SpriteRect(node().rect());
+  const Rect whole = SpriteRect(rect);
   return _sprite->AlphaAt((point - whole.min) / whole.size()) >= alphaHitThreshold ? Touch::Takes
                                                                                    : Touch::Ignores;
 }

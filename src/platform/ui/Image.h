@@ -30,7 +30,7 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
 
   void OnPaint(Painter& painter) override;
-  Touch TestTouch(Vec2 point) const override;
+  Touch TestTouch(Vec2 point, const Rect& rect) const override;
 
  protected:
   /// A last say on the image's polygons, one after another, before they are drawn.

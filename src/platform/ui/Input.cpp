@@ -14,7 +14,7 @@ constexpr float kDragThreshold = 10;
 void CollectHits(Node& node, const Rect& rect, Vec2 point, bool all, std::vector<Node*>& hits) {
   bool takes = false;
   for (const auto& component : node.components()) {
-    const Component::Touch touch = component->TestTouch(point);
+    const Component::Touch touch = component->TestTouch(point, rect);
     if (touch == Component::Touch::KeepsOut) return;
     takes = takes || touch == Component::Touch::Takes;
   }
@@ -113,8 +113,10 @@ void Input::Press(const InputEvent& event) {
     return;
   }
   _position = event.position;
-  _grip = Grip{event.finger, _position, HandlerAt<PressHandler>(_position),
-               HandlerAt<ClickHandler>(_position), HandlerAt<DragHandler>(_position)};
+  // One walk of the scene serves all three kinds of handler.
+  Node* const hit = Hit(_position);
+  _grip = Grip{event.finger, _position, HandlerAbove<PressHandler>(hit), HandlerAbove<ClickHandler>(hit),
+               HandlerAbove<DragHandler>(hit)};
   Send(_grip->press, &PressHandler::OnPointerDown, PointerEvent{_position});
 }
 

@@ -41,12 +41,17 @@ class Input {
   /// The node whose handlers of a kind would hear of a touch at a point.
   template <class Handler>
   Node* HandlerAt(Vec2 point) const {
-    Node* node = Hit(point);
+    return HandlerAbove<Handler>(Hit(point));
+  }
+
+ private:
+  /// The node whose handlers of a kind would hear of a touch that hit `node`: it or its nearest ancestor.
+  template <class Handler>
+  static Node* HandlerAbove(Node* node) {
     while (node && !node->GetComponent<Handler>()) node = node->parent();
     return node;
   }
 
- private:
   /// What the first finger has got hold of.
   struct Grip {
     int finger;

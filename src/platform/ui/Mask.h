@@ -6,5 +6,5 @@
 class Mask final : public Component {
  public:
   void OnPreparePaint(Painter& painter) const override;
-  Touch TestTouch(Vec2 point) const override;
+  Touch TestTouch(Vec2 point, const Rect& rect) const override;
 };

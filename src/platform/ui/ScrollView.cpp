@@ -67,8 +67,8 @@ void ScrollView::OnWheel(Vec2, float notches) {
   MoveBy((vertical ? Vec2(0, -1) : Vec2(1, 0)) * notches * kWheelStep);
 }
 
-Component::Touch ScrollView::TestTouch(Vec2 point) const {
-  return interactable && node().rect().Contains(point) ? Touch::Takes : Touch::Ignores;
+Component::Touch ScrollView::TestTouch(Vec2 point, const Rect& rect) const {
+  return interactable && rect.Contains(point) ? Touch::Takes : Touch::Ignores;
 }
 
 void ScrollView::OnUpdate(float seconds) {

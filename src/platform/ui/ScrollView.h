@@ -25,7 +25,7 @@ class ScrollView final : public Component, public DragHandler, public WheelHandl
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(Vec2 position, float notches) override;
   void OnLayout() override { MoveBy(Vec2(0)); }
-  Touch TestTouch(Vec2 point) const override;
+  Touch TestTouch(Vec2 point, const Rect& rect) const override;
 
  protected:
   void OnUpdate(float seconds) override;
