@@ -511,12 +511,12 @@ TEST(RendererTest, APictureDrawnSmallLooksTheSameFromTheFirstMipmapItSamplesAndW
     const Vec2 size(width, height);
     Camera camera(kCanvas, 0.5f);
     // Made whole with all its mipmaps, as it is first drawn only a little small.
-    const Sprite::Picture whole([&] { return Speckled(width, height); });
+    const Sprite::Picture whole([w = width, h = height] { return Speckled(w, h); });
     camera.Take(Shrunk(whole, size, 2.2f));
     ASSERT_EQ(TextureWidth(camera, whole), width);
     const Bitmap expected = camera.Take(Shrunk(whole, size, texels));
 
-    const Sprite::Picture small([&] { return Speckled(width, height); });
+    const Sprite::Picture small([w = width, h = height] { return Speckled(w, h); });
     const Bitmap drawn = camera.Take(Shrunk(small, size, texels));
     EXPECT_EQ(TextureWidth(camera, small), textureWidth);
     EXPECT_EQ(PixelsApart(drawn, expected), 0);
