@@ -37,6 +37,50 @@ bool CanCompose(SDL_Renderer& renderer) {
   return probe && SDL_SetTextureBlendMode(probe.get(), Premultiplied()) == 0;
 }
 
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+/// SDL's software renderer works out a textured triangle's texels in 32-bit arithmetic that overflows, and
+/// then reads outside the picture, once the triangle's bounds times the picture's longer side pass 2^29.
+/// With a margin, triangles are kept to a quarter of that.
+constexpr double kMostSoftwareTexelArea = 1 << 27;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto half = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+          {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b),
+           half(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+/// Halves a triangle across its longest side until each piece is small enough. Texture positions and
+/// colours vary linearly over a triangle, so the pieces draw what the whole would.
+void AppendSplit(std::vector<SDL_Vertex>& out, const std::array<SDL_Vertex, 3>& triangle, double most) {
+  const auto [left, right] =
+      std::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
+  const auto [top, bottom] =
+      std::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
+  if (static_cast<double>(right - left) * (bottom - top) <= most) {
+    out.insert(out.end(), triangle.begin(), triangle.end());
+    return;
+  }
+  const auto length = [&](int from) {
+    const SDL_FPoint a = triangle[from].position, b = triangle[(from + 1) % 3].position;
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+  };
+  int longest = 0;
+  for (const int side : {1, 2})
+    if (length(side) > length(longest)) longest = side;
+  const SDL_Vertex& a = triangle[longest];
+  const SDL_Vertex& b = triangle[(longest + 1) % 3];
+  const SDL_Vertex& c = triangle[(longest + 2) % 3];
+  const SDL_Vertex middle = Midpoint(a, b);
+  AppendSplit(out, {a, middle, c}, most);
+  AppendSplit(out, {middle, b, c}, most);
+}
+
 // GL draws into a texture with y up and into the window with y down, so that an edge halfway across a row of
 // pixels would fall on the other row in a layer. Drawn upside down and shown turned back, it falls alike.
 bool MirrorsLayers(SDL_Renderer& renderer) {
@@ -82,6 +126,7 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool composing)
       _canCompose(CanCompose(*_renderer)),
       _composing(composing && _canCompose),
       _mirrorsLayers(MirrorsLayers(*_renderer)),
+      _splitsTriangles(IsSoftware(*_renderer)),
       _premultiplied(Premultiplied()),
       _compositor(Rect{}) {
   if (_mirrorsLayers) {
@@ -290,6 +335,7 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Batch& bat
                          {vertex.r, vertex.g, vertex.b, vertex.a},
                          {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)}});
   }
+  if (texture && _splitsTriangles) SplitForSoftware(*texture);
   if (opaque) {
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
@@ -308,6 +354,16 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Batch& bat
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
   }
+}
+
+void SdlRenderer::SplitForSoftware(SDL_Texture& texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+  const double most = kMostSoftwareTexelArea / std::max({width, height, 1});
+  _split.clear();
+  for (std::size_t at = 0; at + 3 <= _vertices.size(); at += 3)
+    AppendSplit(_split, {_vertices[at], _vertices[at + 1], _vertices[at + 2]}, most);
+  _vertices.swap(_split);
 }
 
 SDL_Rect SdlRenderer::Inside(const Rect& hole) const {

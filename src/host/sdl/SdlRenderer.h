@@ -71,6 +71,8 @@ class SdlRenderer {
   void DrawIndices(const DrawList& list, int firstIndex, int endIndex, bool opaque, const Rect& hole);
   void DrawTriangles(const DrawList& list, const DrawList::Batch& batch, int firstIndex, int endIndex,
                      bool opaque, const Rect& hole);
+  /// Cuts the triangles about to be drawn with `texture` into pieces that SDL's software renderer can take.
+  void SplitForSoftware(SDL_Texture& texture);
   /// The window's pixels that lie surely inside a rectangle of the world.
   SDL_Rect Inside(const Rect& hole) const;
   void Grade(const ColorGrade& grade, const SDL_Rect& area);
@@ -81,6 +83,7 @@ class SdlRenderer {
   bool _canCompose;
   bool _composing;
   bool _mirrorsLayers;
+  bool _splitsTriangles;
   /// glFramebufferTexture2D, where SDL draws into textures through GL.
   void (*_attach)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture,
                   int level) = nullptr;
@@ -93,7 +96,7 @@ class SdlRenderer {
   /// The height of the layer being made where it is drawn upside down, or else 0.
   int _mirror = 0;
   SDL_Rect _target{}, _window{};
-  std::vector<SDL_Vertex> _vertices;
+  std::vector<SDL_Vertex> _vertices, _split;
   FrameStats _frame, _lastFrame;
 };
 
