@@ -56,7 +56,7 @@ double ShareOfACore(pid_t process, std::chrono::seconds span = kSpan) {
 }  // namespace
 
 ReturningPlayer::ReturningPlayer() {
-  Rig rig({.dataFolder = home() / "lamplight"});
+  Rig rig({.dataFolder = home() / "lamplight", .checksLayout = false});
   rig.Launch();
   Bot bot(rig);
   PlaySeries(bot);

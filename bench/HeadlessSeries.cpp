@@ -6,7 +6,7 @@
 
 Json TimeHeadlessSeries() {
   const Stopwatch watch;
-  Rig rig;
+  Rig rig({.checksLayout = false});
   rig.Launch();
   Bot bot(rig);
   Json::Array resident;

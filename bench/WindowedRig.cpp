@@ -12,6 +12,7 @@ WindowedRig::WindowedRig()
   rig.options.adjustDevice = [this](Device& device) { device.screen = _window; };
   rig.options.canvasHeight = _window->CanvasSize().y;
   rig.options.pixelsPerUnit = _window->PixelsPerUnit();
+  rig.options.checksLayout = false;
 }
 
 void WindowedRig::Show(const DrawList& list) {

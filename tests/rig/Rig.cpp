@@ -70,6 +70,7 @@ App& Rig::RunningApp() const {
 void Rig::Launch() {
   if (_app) throw RigFailure("the game is running already");
   _app = std::make_unique<App>(MakeDevice());
+  _app->scene().checksLayout = options.checksLayout;
   _app->onFault.Connect(_app.get(), [this](const std::string& what) { _fault = _fault.value_or(what); });
   if (!options.bundle.empty()) _app->assets().Add(std::make_unique<Bundle>("rig", MakeZip(options.bundle)));
   if (!options.firstScene.empty()) _app->Launch(options.firstScene);

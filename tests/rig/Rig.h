@@ -49,6 +49,8 @@ struct RigOptions {
   std::function<void(Device&)> adjustDevice;
   /// Runs each frame in place of a bare `App::Frame`, as a host's loop would: to draw it, or to time it.
   std::function<void(App&, float seconds)> runFrame;
+  /// Whether each frame's layout is checked against laying everything out (`Scene::checksLayout`).
+  bool checksLayout = true;
 };
 
 /// The real game and its real content on a device without a display, where time passes only when asked to.

@@ -6,7 +6,10 @@
 void Component::Destroy() { app().scene()._doomedComponents.emplace_back(this); }
 
 void Component::Invalidate() const {
-  if (_node) _node->Invalidate();
+  if (!_node) return;
+  // Whatever shows of a component may be what its layout reads, as a label's text is.
+  _node->InvalidateLayout();
+  _node->Invalidate();
 }
 
 void Component::Create() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/scene/App.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Painter.h"
 
@@ -53,12 +54,15 @@ Node& Node::AddChild(std::string childName) {
   child._scene = _scene;
   child._parent = this;
   child._shown = _shown;
+  child.InvalidateLayout();
+  InvalidateLayout();
   Invalidate();
   return child;
 }
 
 std::unique_ptr<Node> Node::Detach() {
   _parent->MarkChanged();
+  _parent->InvalidateLayout();
   const auto place = _parent->_children.begin() + siblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   _parent->_children.erase(place);
@@ -77,6 +81,8 @@ void Node::SetParent(Node& newParent) {
   _parent = &newParent;
   MarkChanged();
   newParent.MarkChanged();
+  InvalidateSize();
+  newParent.InvalidateLayout();
   if (to.Inverse()) _placement.scale *= ScaleOf(from) / ScaleOf(to);
   _placement.rotation += AngleOf(from) - AngleOf(to);
   SetSize(oldSize);
@@ -97,6 +103,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   parent._children.insert(parent._children.begin() + index, std::move(self));
   _parent = &parent;
+  InvalidateLayout();
   Invalidate();
 }
 
@@ -114,6 +121,9 @@ void Node::DestroyChildren() {
 void Node::SetActive(bool active) {
   if (active == _active) return;
   _active = active;
+  // A stack or grid lines up only its active children.
+  InvalidateLayout();
+  _parent->InvalidateLayout();
   MarkChanged();
   RefreshShown();
 }
@@ -128,6 +138,8 @@ void Node::RefreshShown() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
   component->_node = this;
+  InvalidateLayout();
+  if (_parent) _parent->InvalidateLayout();
   Invalidate();
   return *_components.emplace_back(std::move(component));
 }
@@ -147,22 +159,42 @@ void Node::Visit(bool includeInactive, const std::function<void(Node&)>& visitor
   }
 }
 
-template <class T>
-void Node::Change(T& field, T value) {
-  if (field == value) return;
-  field = value;
+void Node::Place(const Placement& placement) {
+  if (placement == _placement) return;
+  // Its rectangle's size is all that its own layout and its children's read of it.
+  const bool resized = placement.anchorMin != _placement.anchorMin ||
+                       placement.anchorMax != _placement.anchorMax || placement.pivot != _placement.pivot ||
+                       placement.sizeDelta != _placement.sizeDelta;
+  _placement = placement;
+  if (resized) {
+    InvalidateSize();
+  } else {
+    InvalidateLayout();
+  }
+  // Its parent's stack, grid or scroll view places it.
+  if (_parent) _parent->InvalidateLayout();
   Invalidate();
 }
 
-void Node::SetPlacement(const Placement& placement) { Change(_placement, placement); }
-void Node::SetAnchoredPosition(Vec2 position) { Change(_placement.position, position); }
-void Node::SetAnchorMin(Vec2 anchor) { Change(_placement.anchorMin, anchor); }
-void Node::SetAnchorMax(Vec2 anchor) { Change(_placement.anchorMax, anchor); }
-void Node::SetPivot(Vec2 pivot) { Change(_placement.pivot, pivot); }
-void Node::SetSizeDelta(Vec2 sizeDelta) { Change(_placement.sizeDelta, sizeDelta); }
-void Node::SetScale(Vec2 scale) { Change(_placement.scale, scale); }
-void Node::SetRotation(float degrees) { Change(_placement.rotation, degrees); }
-void Node::SetTilt(float degrees) { Change(_placement.tilt, degrees); }
+namespace {
+
+template <class T>
+Placement With(Placement placement, T Placement::*field, T value) {
+  placement.*field = value;
+  return placement;
+}
+
+}  // namespace
+
+void Node::SetPlacement(const Placement& placement) { Place(placement); }
+void Node::SetAnchoredPosition(Vec2 position) { Place(With(_placement, &Placement::position, position)); }
+void Node::SetAnchorMin(Vec2 anchor) { Place(With(_placement, &Placement::anchorMin, anchor)); }
+void Node::SetAnchorMax(Vec2 anchor) { Place(With(_placement, &Placement::anchorMax, anchor)); }
+void Node::SetPivot(Vec2 pivot) { Place(With(_placement, &Placement::pivot, pivot)); }
+void Node::SetSizeDelta(Vec2 sizeDelta) { Place(With(_placement, &Placement::sizeDelta, sizeDelta)); }
+void Node::SetScale(Vec2 scale) { Place(With(_placement, &Placement::scale, scale)); }
+void Node::SetRotation(float degrees) { Place(With(_placement, &Placement::rotation, degrees)); }
+void Node::SetTilt(float degrees) { Place(With(_placement, &Placement::tilt, degrees)); }
 
 Rect Node::ParentRect() const { return _parent ? _parent->rect() : Rect{}; }
 
@@ -199,6 +231,42 @@ void Node::UpdateLayout() {
     if (child->_active) child->UpdateLayout();
   }
   for (const auto& component : _components) component->OnLayout();
+}
+
+void Node::UpdateMarkedLayout() {
+  if (_layoutMarkedBelow) {
+    for (const auto& child : _children) {
+      if (child->_active && child->layoutMarked()) child->UpdateMarkedLayout();
+    }
+    // What a child's layout marked anew keeps the mark. What waits in an inactive child stays with it, and
+    // its ancestors learn of it again when it becomes active.
+    _layoutMarkedBelow = std::ranges::any_of(
+        _children, [](const auto& child) { return child->_active && child->layoutMarked(); });
+  }
+  if (!std::exchange(_layoutMarked, false)) return;
+  App& running = app();
+  for (std::size_t i = 0; i < _components.size(); ++i) running.Guard([&] { _components[i]->OnLayout(); });
+}
+
+void Node::InvalidateLayout() const {
+  _layoutMarked = true;
+  for (const Node* node = _parent; node && !node->_layoutMarkedBelow; node = node->_parent)
+    node->_layoutMarkedBelow = true;
+  _scene->_layoutStale = true;
+}
+
+void Node::InvalidateSize() const {
+  InvalidateLayout();
+  for (const auto& child : _children) {
+    const Placement& placement = child->_placement;
+    if (placement.anchorMin.x != placement.anchorMax.x || placement.anchorMin.y != placement.anchorMax.y)
+      child->InvalidateSize();
+  }
+}
+
+void Node::InvalidateLayoutBelow() const {
+  InvalidateLayout();
+  for (const auto& child : _children) child->InvalidateLayoutBelow();
 }
 
 void Node::Invalidate() const {

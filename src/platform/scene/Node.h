@@ -147,6 +147,9 @@ class Node final : public Object {
   void UpdateLayout();
   /// Notes a change that shows on screen.
   void Invalidate() const;
+  /// Notes that what its components lay out from has changed, so that the end of the frame lays them out
+  /// again.
+  void InvalidateLayout() const;
 
  private:
   friend class Scene;
@@ -162,8 +165,16 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   void RefreshShown();
   Rect ParentRect() const;
-  template <class T>
-  void Change(T& field, T value);
+  /// Takes a new placement, and notes what that changes.
+  void Place(const Placement& placement);
+  /// As `InvalidateLayout`, for a change of its rectangle's size, which every child that stretches with it
+  /// takes on.
+  void InvalidateSize() const;
+  /// Marks it and everything below it for layout, shown or not.
+  void InvalidateLayoutBelow() const;
+  bool layoutMarked() const { return _layoutMarked || _layoutMarkedBelow; }
+  /// Lays out what has been marked since, in the order `UpdateLayout` would, and clears those marks.
+  void UpdateMarkedLayout();
   /// Notes that what it draws, with all below it, is not what it was: for it and for its ancestors.
   void MarkChanged() const;
 
@@ -178,4 +189,8 @@ class Node final : public Object {
   mutable std::uint64_t _revision = 0;
   /// What the painter kept of its part of the last picture.
   mutable std::unique_ptr<PaintRecord> _painted;
+  /// Its components must lay out again.
+  mutable bool _layoutMarked = false;
+  /// A node below it is marked, with no inactive node between. Marks below an inactive node wait there.
+  mutable bool _layoutMarkedBelow = false;
 };

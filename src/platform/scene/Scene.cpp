@@ -1,6 +1,11 @@
 #include "platform/scene/Scene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/scene/App.h"
@@ -22,6 +27,7 @@ Node& AddLayer(Node& parent, std::string name) {
 Scene::Scene(Vec2 canvasSize) : _top(std::make_unique<Node>("")) {
   _top->_placement.sizeDelta = canvasSize;
   _top->_scene = this;
+  _top->InvalidateLayout();
   _root = &AddLayer(*_top, "Root");
   _overlay = &AddLayer(*_top, "Overlay");
 }
@@ -75,7 +81,10 @@ void Scene::RunDestruction() {
     for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
       if (!component) continue;
       component->Finish();
-      component->node().MarkChanged();
+      Node& node = component->node();
+      node.MarkChanged();
+      node.InvalidateLayout();
+      if (node._parent) node._parent->InvalidateLayout();
       std::erase_if(component->node()._components,
                     [gone = component.get()](const auto& c) { return c.get() == gone; });
     }
@@ -89,11 +98,79 @@ void Scene::RunDestruction() {
   Redraw();
 }
 
+struct Scene::LaidOut {
+  Ref<Node> node;
+  Placement placement;
+  bool marked;
+  bool markedBelow;
+};
+
 void Scene::RunLayout() {
+  if (std::exchange(_layoutAll, false)) _top->InvalidateLayoutBelow();
+  std::vector<LaidOut> before;
+  if (checksLayout) before = LayoutSnapshot();
   for (int pass = 0; pass < kMostLayoutPasses && _layoutStale; ++pass) {
     _layoutStale = false;
-    app().Guard([this] { _top->UpdateLayout(); });
+    _top->UpdateMarkedLayout();
   }
+  if (checksLayout) app().Guard([&] { CheckLayout(before); });
+}
+
+std::vector<Scene::LaidOut> Scene::LayoutSnapshot() const {
+  std::vector<LaidOut> snapshot;
+  _top->Visit(true, [&](Node& node) {
+    snapshot.push_back({&node, node._placement, node._layoutMarked, node._layoutMarkedBelow});
+  });
+  return snapshot;
+}
+
+namespace {
+
+bool Near(const Placement& a, const Placement& b) {
+  constexpr float kTolerance = 1e-3f;
+  const auto near = [](Vec2 x, Vec2 y) { return Length(x - y) <= kTolerance; };
+  return near(a.anchorMin, b.anchorMin) && near(a.anchorMax, b.anchorMax) && near(a.pivot, b.pivot) &&
+         near(a.position, b.position) && near(a.sizeDelta, b.sizeDelta) && near(a.scale, b.scale) &&
+         std::abs(a.rotation - b.rotation) <= kTolerance && std::abs(a.tilt - b.tilt) <= kTolerance;
+}
+
+std::string Describe(const Node& node) {
+  const Rect bounds = node.WorldBounds();
+  return fmt::format("({:.2f}, {:.2f})-({:.2f}, {:.2f})", bounds.min.x, bounds.min.y, bounds.max.x,
+                     bounds.max.y);
+}
+
+}  // namespace
+
+// Lays everything out as every frame once did, from where this frame's layout began, and then puts back what
+// this frame's layout made of it, marks included, so that the check hides no missed mark from later frames.
+void Scene::CheckLayout(const std::vector<LaidOut>& before) {
+  const std::vector<LaidOut> marked = LayoutSnapshot();
+  const bool stale = _layoutStale;
+  for (const LaidOut& entry : before) {
+    if (entry.node) entry.node->_placement = entry.placement;
+  }
+  for (int pass = 0; pass < kMostLayoutPasses; ++pass) {
+    _layoutStale = false;
+    _top->UpdateLayout();
+    if (!_layoutStale) break;
+  }
+  std::string fault;
+  for (const LaidOut& entry : marked) {
+    if (!entry.node) continue;
+    Node& node = *entry.node;
+    if (fault.empty() && !Near(node._placement, entry.placement)) {
+      const std::string everything = Describe(node);
+      node._placement = entry.placement;
+      fault = fmt::format("laying out what changed put {} at {}, laying out everything at {}", node.Path(),
+                          Describe(node), everything);
+    }
+    node._placement = entry.placement;
+    node._layoutMarked = entry.marked;
+    node._layoutMarkedBelow = entry.markedBelow;
+  }
+  _layoutStale = stale;
+  if (!fault.empty()) throw std::logic_error(fault);
 }
 
 const DrawList& Scene::Draw() {

@@ -28,7 +28,13 @@ class Scene {
   void Invalidate() {
     Redraw();
     _forgetPainted = true;
+    _layoutAll = _layoutStale = true;
   }
+
+  /// Whether each frame's layout, which lays out only what changed, is checked against laying out everything
+  /// from where the frame began; a node placed otherwise is a fault of the frame. For tests: it costs a whole
+  /// layout a frame.
+  bool checksLayout = false;
 
  private:
   friend class App;
@@ -41,12 +47,16 @@ class Scene {
   void SendFocus(bool focused);
   void RunDestruction();
   void RunLayout();
+  /// Every node's placement and layout marks.
+  struct LaidOut;
+  std::vector<LaidOut> LayoutSnapshot() const;
+  void CheckLayout(const std::vector<LaidOut>& before);
   const DrawList& Draw();
   void Clear();
   template <class F>
   void ForEachRunning(F hook);
   /// As `Invalidate`, for a change that the nodes it touches have noted.
-  void Redraw() { _layoutStale = _pictureStale = true; }
+  void Redraw() { _pictureStale = true; }
 
   std::unique_ptr<Node> _top;
   Node* _root;
@@ -56,7 +66,10 @@ class Scene {
   std::vector<Ref<Component>> _unstarted;
   std::vector<Ref<Node>> _doomedNodes;
   std::vector<Ref<Component>> _doomedComponents;
+  /// Whether a node is marked for layout.
   bool _layoutStale = true;
+  /// Whether every node is to be laid out.
+  bool _layoutAll = false;
   bool _pictureStale = true;
   bool _forgetPainted = false;
   /// Goes up as each picture is painted, so that changes after it bear a stamp that it has not seen.
