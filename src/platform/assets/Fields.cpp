@@ -43,6 +43,9 @@ std::unique_ptr<Described> MakeAnother(const Described& like) {
 }  // namespace Types
 
 void Fields::Add(std::string_view name, void* member, Loader load, Copier copy) {
+  // Every component of a template is described anew as it is built: room for most at once.
+  constexpr std::size_t kMostFields = 32;
+  if (_fields.empty()) _fields.reserve(kMostFields);
   _fields.push_back({name.substr(name.starts_with('_') ? 1 : 0), member, load, copy});
 }
 
@@ -51,14 +54,20 @@ void Fields::Load(const Json& object, Resolver& resolver) const {
     return object["type"].isString() ? fmt::format("{}.{}", object["type"].AsString(), name)
                                      : std::string(name);
   };
+  // Each member's field is found once: a class declares many fields, and content sets a few of them.
+  static const Json kUnset;
+  std::vector<const Json*> values(_fields.size(), &kUnset);
   for (const auto& [name, value] : object.AsObject()) {
-    if (name != "type" && name != "@" && std::ranges::find(_fields, name, &Field::name) == _fields.end()) {
-      throw DataError(qualified(name) + " is no field");
-    }
+    if (name == "type" || name == "@") continue;
+    const auto found = std::ranges::find(_fields, name, &Field::name);
+    if (found == _fields.end()) throw DataError(qualified(name) + " is no field");
+    const Json*& slot = values[found - _fields.begin()];
+    if (slot == &kUnset) slot = &value;
   }
-  for (const Field& field : _fields) {
+  for (std::size_t i = 0; i < _fields.size(); ++i) {
+    const Field& field = _fields[i];
     try {
-      field.load(field.member, field.name, object[field.name], resolver);
+      field.load(field.member, field.name, *values[i], resolver);
     } catch (const DataError& error) {
       throw DataError(qualified(field.name) + ": " + error.what());
     }

@@ -28,7 +28,9 @@ Object* Accept(Node& node, Resolver::Cast cast) {
 }
 
 Object* FindBelow(Node& scope, std::string_view path, Resolver::Cast cast) {
-  std::vector<Node*> queue{&scope};
+  // A template wires many references by name as it is built, and each looks through much of it.
+  thread_local std::vector<Node*> queue;
+  queue.assign(1, &scope);
   for (std::size_t i = 0; i < queue.size(); ++i) {
     Node* named = queue[i]->Find(path);
     if (Object* match = named ? Accept(*named, cast) : nullptr) return match;
@@ -62,7 +64,7 @@ Node& NodeBuilder::Build(const Json& tree, Node& parent, Resolver& assets) {
 void NodeBuilder::BuildNode(const Json& data, Node& node) {
   At(data, node, [&] {
     const auto read = [&](std::string_view key, auto& field) {
-      if (!data[key].isNull()) field::Read(field, data[key], *this);
+      if (const Json& value = data[key]; !value.isNull()) field::Read(field, value, *this);
     };
     read("name", node.name);
     read("tag", node.tag);
@@ -76,13 +78,15 @@ void NodeBuilder::BuildNode(const Json& data, Node& node) {
     read("rotation", node._placement.rotation);
     node._shown = node._shown && node._active;
 
-    if (data["components"].isNull()) return;
-    for (const Json& fields : data["components"].AsArray()) {
+    const Json& components = data["components"];
+    if (components.isNull()) return;
+    for (const Json& fields : components.AsArray()) {
       _unwired.push_back({&node.Attach(AsComponent(Types::Make(fields["type"].AsString()))), &fields, &data});
     }
   });
-  if (data["children"].isNull()) return;
-  for (const Json& child : data["children"].AsArray()) BuildNode(child, node.AddChild(""));
+  const Json& children = data["children"];
+  if (children.isNull()) return;
+  for (const Json& child : children.AsArray()) BuildNode(child, node.AddChild(""));
 }
 
 void NodeBuilder::Wire(const Unwired& unwired) {
