@@ -209,7 +209,7 @@ class RowSummer {
     _height = _top - static_cast<int>(minY >> 6);
     // Two columns to spare on the right, where an edge on the last column leaves the rest of its area.
     _stride = _width + 2;
-    _areas.assign(static_cast<std::size_t>(_stride) * _height, 0.0f);
+    _areas.assign(static_cast<std::size_t>(_stride) * _height, 0);
 
     std::size_t first = 0;
     for (const short end : outline.ends()) {
@@ -229,21 +229,20 @@ class RowSummer {
     rows.width = _width + kSubpixels - 1;
     rows.height = (offsetY + _height - 1) / kSubpixels + 1;
     rows.sums.resize(static_cast<std::size_t>(rows.width) * rows.height);
+    // One row's coverage, with two clear columns on either side for the sums at its ends to take.
+    std::vector<int> coverage(static_cast<std::size_t>(_width) + 2 * (kSubpixels - 1));
     for (int y = 0; y < _height; ++y) {
-      std::uint16_t* row = &rows.sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * rows.width];
-      const float* areas = &_areas[static_cast<std::size_t>(y) * _stride];
-      // A closed outline leaves nothing over at the end of a row, so each row starts from none. Summed in
-      // whole numbers, each step does not wait for the rounding of the last.
-      int winding = 0, before = 0, beforeThat = 0;
+      const int* areas = &_areas[static_cast<std::size_t>(y) * _stride];
+      // A closed outline leaves nothing over at the end of a row, so each row starts from none.
+      int winding = 0;
       for (int x = 0; x < _width; ++x) {
-        winding += static_cast<int>(areas[x] * kAreaUnit);
+        winding += areas[x];
         // In 256ths, cut short to the last whole one, as the font library does.
-        const int coverage = std::min(255, std::abs(winding) / (kAreaUnit / 256));
-        row[x] += static_cast<std::uint16_t>(coverage + before + beforeThat);
-        beforeThat = std::exchange(before, coverage);
+        coverage[x + kSubpixels - 1] = std::min(255, std::abs(winding) >> (kAreaBits - 8));
       }
-      row[_width] += static_cast<std::uint16_t>(before + beforeThat);
-      row[_width + 1] += static_cast<std::uint16_t>(before);
+      std::uint16_t* row = &rows.sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * rows.width];
+      for (int x = 0; x < rows.width; ++x)
+        row[x] = static_cast<std::uint16_t>(row[x] + coverage[x] + coverage[x + 1] + coverage[x + 2]);
     }
     return rows;
   }
@@ -267,16 +266,16 @@ class RowSummer {
     for (int y = std::max(0, static_cast<int>(y0)); y < std::min(_height, static_cast<int>(std::ceil(y1)));
          ++y) {
       const float down = std::min(float(y + 1), y1) - std::max(float(y), y0);
-      const float next = x + slope * down, height = direction * down;
-      float* row = &_areas[static_cast<std::size_t>(y) * _stride];
+      const float next = x + slope * down, height = direction * down * kAreaUnit;
+      int* row = &_areas[static_cast<std::size_t>(y) * _stride];
       const float left = std::clamp(std::min(x, next), 0.0f, float(_width));
       const float right = std::clamp(std::max(x, next), 0.0f, float(_width));
       const int first = static_cast<int>(left), last = static_cast<int>(std::ceil(right));
       if (last <= first + 1) {
         // Within one column: the area right of its middle.
         const float middle = 0.5f * (x + next) - float(first);
-        row[first] += height * (1 - middle);
-        row[first + 1] += height * middle;
+        row[first] += static_cast<int>(height * (1 - middle));
+        row[first + 1] += static_cast<int>(height * middle);
       } else {
         // Across several: a triangle in the first column, a trapezium in each after, the rest in the last.
         const float perColumn = 1 / (right - left);
@@ -284,29 +283,31 @@ class RowSummer {
         const float firstArea = 0.5f * perColumn * (1 - firstPart) * (1 - firstPart);
         const float lastPart = right - float(last) + 1;
         const float lastArea = 0.5f * perColumn * lastPart * lastPart;
-        row[first] += height * firstArea;
+        row[first] += static_cast<int>(height * firstArea);
         if (last == first + 2) {
-          row[first + 1] += height * (1 - firstArea - lastArea);
+          row[first + 1] += static_cast<int>(height * (1 - firstArea - lastArea));
         } else {
           const float secondArea = perColumn * (1.5f - firstPart);
-          row[first + 1] += height * (secondArea - firstArea);
-          for (int column = first + 2; column < last - 1; ++column) row[column] += height * perColumn;
+          row[first + 1] += static_cast<int>(height * (secondArea - firstArea));
+          for (int column = first + 2; column < last - 1; ++column)
+            row[column] += static_cast<int>(height * perColumn);
           const float beforeLast = secondArea + float(last - first - 3) * perColumn;
-          row[last - 1] += height * (1 - beforeLast - lastArea);
+          row[last - 1] += static_cast<int>(height * (1 - beforeLast - lastArea));
         }
-        row[last] += height * lastArea;
+        row[last] += static_cast<int>(height * lastArea);
       }
       x = next;
     }
   }
 
-  /// A subpixel's area in the whole numbers that a row is summed in: fine enough that what each step cuts off
+  /// A subpixel's area in the whole numbers that a row is summed in: fine enough that what each edge cuts off
   /// does not add up to a 256th across a row.
-  static constexpr int kAreaUnit = 1 << 20;
+  static constexpr int kAreaBits = 20;
+  static constexpr float kAreaUnit = 1 << kAreaBits;
 
   int _left = 0, _top = 0, _width = 0, _height = 0, _stride = 0;
   /// What each edge leaves in each subpixel, row after row.
-  std::vector<float> _areas;
+  std::vector<int> _areas;
 };
 
 /// Averages subpixels into pixels, the pen `phase` subpixels right of a pixel's corner.
