@@ -114,6 +114,9 @@ void GameLoop::Take(const SDL_Event& event) {
     _lastActivity = SteadyClock::now();
   } else if (event.type == SDL_QUIT) {
     _app->Quit();
+  } else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_TERMINATING) {
+    // The system may end a game in the background without a word.
+    _app->Flush();
   } else if (event.type == SDL_WINDOWEVENT) {
     Take(event.window);
   } else if (event.type == SDL_SENSORUPDATE) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 
 #include "host/sdl/SdlFonts.h"
 #include "rig/Places.h"
@@ -38,32 +39,55 @@ Ink InkOf(const GlyphMask& mask) {
 
 class GlyphMaskTest : public testing::Test {
  protected:
+  /// How far the character at a phase strays from the same drawn three times as large, each of whose pixels
+  /// is one subpixel of the smaller one, averaged.
+  int WorstAgainstThreeTimesAsLarge(const Font& font, char32_t character, int size, int rim, int phase) {
+    const GlyphMask large = fonts.Rasterize(font, character, size * kSubpixels, rim * kSubpixels, 0);
+    const GlyphMask mask = fonts.Rasterize(font, character, size, rim, phase);
+    EXPECT_FALSE(mask.coverage.empty());
+    int worst = 0;
+    for (int y = mask.top + 1; y >= mask.top - mask.height - 1; --y) {
+      for (int x = mask.left - 1; x <= mask.left + mask.width + 1; ++x) {
+        int sum = 0;
+        for (int across = 0; across < kSubpixels; ++across) {
+          for (int down = 0; down < kSubpixels; ++down)
+            sum += CoverageAt(large, x * kSubpixels - phase + across, y * kSubpixels - down);
+        }
+        worst = std::max(worst, std::abs(sum / (kSubpixels * kSubpixels) - CoverageAt(mask, x, y)));
+      }
+    }
+    return worst;
+  }
+
   SdlFonts fonts{DistFolder() / "package/fonts"};
 };
 
-// Drawn three times as large, each pixel is one subpixel of the smaller one: averaged, they must agree.
 TEST_F(GlyphMaskTest, ACharacterAtEachPhaseIsWhatDrawingItThreeTimesAsLargeAveragesTo) {
   for (const Typeface typeface : {Typeface::Sans, Typeface::Serif}) {
     for (const char32_t character : {U'S', U'8', U'g', U'灯'}) {
       for (const int size : {40, 101, 300}) {
-        const Font font{typeface, Script::Simplified};
-        const GlyphMask large = fonts.Rasterize(font, character, size * kSubpixels, 0, 0);
         for (int phase = 0; phase < kSubpixels; ++phase) {
-          const GlyphMask mask = fonts.Rasterize(font, character, size, 0, phase);
-          ASSERT_FALSE(mask.coverage.empty());
-          int worst = 0;
-          for (int y = mask.top + 1; y >= mask.top - mask.height - 1; --y) {
-            for (int x = mask.left - 1; x <= mask.left + mask.width + 1; ++x) {
-              int sum = 0;
-              for (int across = 0; across < kSubpixels; ++across) {
-                for (int down = 0; down < kSubpixels; ++down)
-                  sum += CoverageAt(large, x * kSubpixels - phase + across, y * kSubpixels - down);
-              }
-              worst = std::max(worst, std::abs(sum / (kSubpixels * kSubpixels) - CoverageAt(mask, x, y)));
-            }
-          }
-          EXPECT_LE(worst, 12) << int(typeface) << " U+" << std::hex << unsigned(character) << std::dec
-                               << " at " << size << ", phase " << phase;
+          EXPECT_LE(WorstAgainstThreeTimesAsLarge({typeface, Script::Simplified}, character, size, 0, phase),
+                    12)
+              << int(typeface) << " U+" << std::hex << unsigned(character) << std::dec << " at " << size
+              << ", phase " << phase;
+        }
+      }
+    }
+  }
+}
+
+// Where a rim turns, its outline overlaps itself, which must not be counted twice along its edges.
+TEST_F(GlyphMaskTest, ARimAtEachPhaseIsWhatDrawingItThreeTimesAsLargeAveragesTo) {
+  for (const Typeface typeface : {Typeface::SansBold, Typeface::Serif}) {
+    for (const char32_t character : {U'8', U'g', U'W', U'影'}) {
+      for (const auto& [size, rim] : {std::pair{66, 6}, std::pair{127, 8}, std::pair{243, 8}}) {
+        for (int phase = 0; phase < kSubpixels; ++phase) {
+          // Drawn in subpixels, a rim is still wrong by a ninth of what drawing it at its own size would be.
+          EXPECT_LE(
+              WorstAgainstThreeTimesAsLarge({typeface, Script::Simplified}, character, size, rim, phase), 24)
+              << int(typeface) << " U+" << std::hex << unsigned(character) << std::dec << " at " << size
+              << " with a rim of " << rim << ", phase " << phase;
         }
       }
     }

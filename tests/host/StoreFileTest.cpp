@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -46,8 +47,7 @@ class StoreFileTest : public testing::Test {
       store.SetString(std::to_string(key), std::to_string(step) + std::string(700, ' '));
     }
     store.Save();
-    store.Commit();
-    if (write(pipe, &step, sizeof step) < 0) _exit(1);
+    if (!store.Flush() || write(pipe, &step, sizeof step) < 0) _exit(1);
   }
 }
 
@@ -212,13 +212,105 @@ TEST_F(StoreFileTest, AWriteThatTheDiskRefusesIsLoggedAndTriedAgain) {
   const rlimit full{200'000, roomy.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &full);
-  store.Commit();
+  EXPECT_FALSE(store.Flush());
+  // A flush tries the refused write once more, at once, and says so again.
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(disk.ReadAll().empty());
   setrlimit(RLIMIT_FSIZE, &roomy);
   EXPECT_THAT(log.Errors(), testing::SizeIs(1));
-  EXPECT_TRUE(disk.ReadAll().empty());
 
+  // What is committed meanwhile goes on top of the refused write, not under it.
+  store.SetInt("a", 2);
+  store.Save();
   store.Commit();
-  EXPECT_EQ(disk.ReadAll().size(), 2u);
+  EXPECT_TRUE(store.Flush());
+  const StoreFile::Values values = disk.ReadAll();
+  EXPECT_EQ(values.size(), 2u);
+  EXPECT_EQ(values.at("a"), StoredValue(2));
+}
+
+/// A file whose writes wait at a gate until the test opens it, and that refuses them while told to.
+class GatedFile final : public StoreFile {
+ public:
+  Values ReadAll() override { return {}; }
+  void Write(const Changes& changes) override {
+    std::unique_lock lock(_mutex);
+    ++_arrived;
+    _changed.notify_all();
+    _changed.wait(lock, [this] { return _open; });
+    if (_refusing) throw std::runtime_error("the disk is full");
+    for (const auto& [key, value] : changes) _written.insert_or_assign(key, value);
+    ++_writes;
+  }
+
+  void Open(bool refusing = false) {
+    const std::lock_guard lock(_mutex);
+    _open = true;
+    _refusing = refusing;
+    _changed.notify_all();
+  }
+  void AwaitArrivals(int count) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _arrived >= count; });
+  }
+  Changes written() const {
+    const std::lock_guard lock(_mutex);
+    return _written;
+  }
+  int writes() const {
+    const std::lock_guard lock(_mutex);
+    return _writes;
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  std::condition_variable _changed;
+  bool _open = false, _refusing = false;
+  int _arrived = 0, _writes = 0;
+  Changes _written;
+};
+
+void SetAndCommit(Store& store, std::string_view key, int value) {
+  store.SetInt(key, value);
+  store.Save();
+  store.Commit();
+}
+
+TEST_F(StoreFileTest, ACommitDoesNotWaitForTheDiskAndWhatWaitsIsWrittenTogetherInOrder) {
+  GatedFile file;
+  {
+    Store store(file);
+    SetAndCommit(store, "stars", 1);
+    // The first write is held at the gate; the frame goes on and reads what it set.
+    file.AwaitArrivals(1);
+    SetAndCommit(store, "stars", 2);
+    SetAndCommit(store, "light", 3);
+    store.Delete("light");
+    store.Save();
+    store.Commit();
+    EXPECT_EQ(store.GetInt("stars"), 2);
+    EXPECT_FALSE(store.Has("light"));
+    EXPECT_EQ(file.writes(), 0);
+    file.Open();
+    EXPECT_TRUE(store.Flush());
+    // The three commits made during the first write went in one more.
+    EXPECT_EQ(file.writes(), 2);
+    SetAndCommit(store, "last", 4);
+    // Its end waits for this last commit, which no one flushed.
+  }
+  EXPECT_EQ(file.written(), (StoreFile::Changes{{"stars", 2}, {"light", std::nullopt}, {"last", 4}}));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(StoreFileTest, AWriteRefusedAtTheEndIsReportedAsLost) {
+  GatedFile file;
+  file.Open(true);
+  {
+    Store store(file);
+    SetAndCommit(store, "stars", 1);
+  }
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("will be tried again"), HasSubstr("are lost")));
+  EXPECT_TRUE(file.written().empty());
 }
 
 TEST_F(StoreFileTest, AFileThatIsOnlyLockedIsNotTakenForDamaged) {

@@ -209,6 +209,31 @@ TEST_F(TweenTest, ALoopStartsOverFromTheSameValuesAndRewindsToThem) {
   EXPECT_THAT(node.anchoredPosition(), IsNear(0, 0));
 }
 
+TEST_F(TweenTest, AMoveInTheWorldGoesStraightThereUnderTurnedParentsAndAcrossAChangeOfParent) {
+  Node& turned = AddBox(rig.root(), "turned", {100, 50}, 300);
+  turned.SetScale({2, 0.5f});
+  turned.SetRotation(30);
+  Node& inner = turned.AddChild("inner");
+  inner.SetPlacement({.anchorMin = {0, 0}, .anchorMax = {1, 0.5f}, .pivot = {0, 1}, .position = {7, -3}});
+  inner.SetRotation(-75);
+  Node& other = AddBox(rig.root(), "other", {-40, 80}, 120);
+  other.SetScale(3);
+  Node& node = inner.AddChild("node");
+  node.SetPlacement({.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {0.2f, 0.9f}, .position = {5, 6}});
+
+  const Vec2 start = node.worldPosition(), end{-210, 130};
+  Play(&node, MoveWorld(node, 0.1f).To(end).Eased(Ease::Linear));
+  rig.Frame(2);
+  const Vec2 twoFifths = start + (end - start) * 0.4f;
+  EXPECT_THAT(node.worldPosition(), IsNear(twoFifths.x, twoFifths.y));
+  node.SetParent(other);
+  rig.Frame();
+  const Vec2 threeFifths = start + (end - start) * 0.6f;
+  EXPECT_THAT(node.worldPosition(), IsNear(threeFifths.x, threeFifths.y));
+  rig.Frame(3);
+  EXPECT_THAT(node.worldPosition(), IsNear(end.x, end.y));
+}
+
 TEST_F(TweenTest, CompletingMakesTheCallsAndKillingDoesNot) {
   Node& node = rig.root().AddChild("node");
   Play(&node, Scale(node, 1).From(3)).Then(Note("completed")).Complete();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +43,8 @@ bool IsKerned(char32_t character) { return character > U' ' && character < 0x7F;
 constexpr int kSubpixels = Fonts::kSubpixels;
 /// How far a flattened curve may stray from the true one, in 26.6 fixed point: a sixty-fourth of a pixel.
 constexpr double kFlatness = 1;
+/// The same for a rim, drawn in subpixels: a sixteenth of one.
+constexpr double kRimFlatness = 4;
 constexpr int kMostSegmentsACurve = 64;
 
 int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
@@ -52,7 +55,9 @@ int FloorDiv(int value, int by) { return value >= 0 ? value / by : -((-value + b
 /// as large and averaged down.
 class FlatOutline {
  public:
-  FlatOutline(const FT_Outline& outline, double scale) : _scale(scale), _flags(outline.flags) {
+  /// No further than `flatness` from the curves, in 26.6 fixed point.
+  FlatOutline(const FT_Outline& outline, double scale, double flatness = kFlatness)
+      : _scale(scale), _flatness(flatness), _flags(outline.flags) {
     static constexpr FT_Outline_Funcs kWalk{
         [](const FT_Vector* to, void* self) { return static_cast<FlatOutline*>(self)->MoveTo(*to); },
         [](const FT_Vector* to, void* self) { return static_cast<FlatOutline*>(self)->LineTo(*to); },
@@ -69,6 +74,10 @@ class FlatOutline {
   }
 
   bool empty() const { return _ends.empty(); }
+  /// In 26.6 fixed point, each contour closed from its last point back to its first.
+  const std::vector<FT_Vector>& points() const { return _points; }
+  /// The last point of each contour.
+  const std::vector<short>& ends() const { return _ends; }
 
   /// Moved right by `shiftX`, in 26.6 fixed point.
   GlyphMask Draw(FT_Library library, FT_Pos shiftX) {
@@ -150,7 +159,7 @@ class FlatOutline {
 
   /// A curve strays from its chords by at most its bend over the square of their count.
   int SegmentsFor(double bend) const {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend * _scale / kFlatness))), 1,
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend * _scale / _flatness))), 1,
                       kMostSegmentsACurve);
   }
 
@@ -160,6 +169,7 @@ class FlatOutline {
   }
 
   double _scale;
+  double _flatness;
   int _flags;
   Point _pen{0, 0};
   std::vector<FT_Vector> _points;
@@ -167,10 +177,10 @@ class FlatOutline {
   std::vector<short> _ends;
 };
 
-/// A mask of subpixels with its rows summed in threes, as the rows of pixels lie whatever the phase: what is
-/// left for each phase is to sum columns.
+/// A mask of subpixels with its rows summed in threes, as the rows of pixels lie whatever the phase, and then
+/// its columns in threes at each column: what is left for each phase is to take every third.
 struct RowSums {
-  /// In subpixels right of the pen.
+  /// In subpixels right of the pen, of the first sum's first column.
   int left = 0;
   /// In pixels above the pen.
   int top = 0;
@@ -181,41 +191,142 @@ struct RowSums {
   std::vector<std::uint16_t> sums;
 };
 
-RowSums SumRows(const GlyphMask& fine) {
-  RowSums rows;
-  rows.left = fine.left;
-  rows.top = -FloorDiv(-fine.top, kSubpixels);
-  const int offsetY = rows.top * kSubpixels - fine.top;
-  rows.width = fine.width;
-  rows.height = (offsetY + fine.height - 1) / kSubpixels + 1;
-  rows.sums.resize(static_cast<std::size_t>(rows.width) * rows.height);
-  for (int y = 0; y < fine.height; ++y) {
-    std::uint16_t* row = &rows.sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * rows.width];
-    const std::uint8_t* from = &fine.coverage[static_cast<std::size_t>(y) * fine.width];
-    for (int x = 0; x < fine.width; ++x) row[x] += from[x];
+/// Draws a flattened outline in subpixels, straight into the sums of its rows: each subpixel is covered as
+/// far as the outline's winding number over its area says, as the font library's own rasterizer would draw
+/// it, with no picture of subpixels between.
+class RowSummer {
+ public:
+  explicit RowSummer(const FlatOutline& outline) {
+    FT_Pos minX = std::numeric_limits<FT_Pos>::max(), maxX = std::numeric_limits<FT_Pos>::min();
+    FT_Pos minY = minX, maxY = maxX;
+    for (const FT_Vector& point : outline.points()) {
+      minX = std::min(minX, point.x), maxX = std::max(maxX, point.x);
+      minY = std::min(minY, point.y), maxY = std::max(maxY, point.y);
+    }
+    _left = static_cast<int>(minX >> 6);
+    _top = static_cast<int>((maxY + 63) >> 6);
+    _width = static_cast<int>(((maxX + 63) >> 6) - _left);
+    _height = _top - static_cast<int>(minY >> 6);
+    // Two columns to spare on the right, where an edge on the last column leaves the rest of its area.
+    _stride = _width + 2;
+    _areas.assign(static_cast<std::size_t>(_stride) * _height, 0);
+
+    std::size_t first = 0;
+    for (const short end : outline.ends()) {
+      const auto last = static_cast<std::size_t>(end);
+      for (std::size_t i = first; i <= last; ++i)
+        Edge(outline.points()[i], outline.points()[i == last ? first : i + 1]);
+      first = last + 1;
+    }
   }
-  return rows;
-}
+
+  RowSums Sums() const {
+    RowSums rows;
+    // Each sum starts up to two columns left of the first that is covered, and ends at the last.
+    rows.left = _left - (kSubpixels - 1);
+    rows.top = -FloorDiv(-_top, kSubpixels);
+    const int offsetY = rows.top * kSubpixels - _top;
+    rows.width = _width + kSubpixels - 1;
+    rows.height = (offsetY + _height - 1) / kSubpixels + 1;
+    rows.sums.resize(static_cast<std::size_t>(rows.width) * rows.height);
+    // One row's coverage, with two clear columns on either side for the sums at its ends to take.
+    std::vector<int> coverage(static_cast<std::size_t>(_width) + 2 * (kSubpixels - 1));
+    for (int y = 0; y < _height; ++y) {
+      const int* areas = &_areas[static_cast<std::size_t>(y) * _stride];
+      // A closed outline leaves nothing over at the end of a row, so each row starts from none.
+      int winding = 0;
+      for (int x = 0; x < _width; ++x) {
+        winding += areas[x];
+        // In 256ths, cut short to the last whole one, as the font library does.
+        coverage[x + kSubpixels - 1] = std::min(255, std::abs(winding) >> (kAreaBits - 8));
+      }
+      std::uint16_t* row = &rows.sums[static_cast<std::size_t>((y + offsetY) / kSubpixels) * rows.width];
+      for (int x = 0; x < rows.width; ++x)
+        row[x] = static_cast<std::uint16_t>(row[x] + coverage[x] + coverage[x + 1] + coverage[x + 2]);
+    }
+    return rows;
+  }
+
+ private:
+  /// Adds what the edge from `from` to `to` leaves to the right of it in each row that it crosses: in each
+  /// subpixel, the area of it right of the edge, and beyond, the whole height of the row that it spans.
+  /// Summed across a row, that is the winding number's integral over each subpixel.
+  void Edge(const FT_Vector& from, const FT_Vector& to) {
+    if (from.y == to.y) return;
+    // Rows down from the top, columns right from the left, in subpixels.
+    float x0 = static_cast<float>(from.x) / 64 - _left, y0 = _top - static_cast<float>(from.y) / 64;
+    float x1 = static_cast<float>(to.x) / 64 - _left, y1 = _top - static_cast<float>(to.y) / 64;
+    float direction = 1;
+    if (y0 > y1) {
+      std::swap(x0, x1), std::swap(y0, y1);
+      direction = -1;
+    }
+    const float slope = (x1 - x0) / (y1 - y0);
+    float x = x0;
+    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(_height, static_cast<int>(std::ceil(y1)));
+         ++y) {
+      const float down = std::min(float(y + 1), y1) - std::max(float(y), y0);
+      const float next = x + slope * down, height = direction * down * kAreaUnit;
+      int* row = &_areas[static_cast<std::size_t>(y) * _stride];
+      const float left = std::clamp(std::min(x, next), 0.0f, float(_width));
+      const float right = std::clamp(std::max(x, next), 0.0f, float(_width));
+      const int first = static_cast<int>(left), last = static_cast<int>(std::ceil(right));
+      if (last <= first + 1) {
+        // Within one column: the area right of its middle.
+        const float middle = 0.5f * (x + next) - float(first);
+        row[first] += static_cast<int>(height * (1 - middle));
+        row[first + 1] += static_cast<int>(height * middle);
+      } else {
+        // Across several: a triangle in the first column, a trapezium in each after, the rest in the last.
+        const float perColumn = 1 / (right - left);
+        const float firstPart = left - float(first);
+        const float firstArea = 0.5f * perColumn * (1 - firstPart) * (1 - firstPart);
+        const float lastPart = right - float(last) + 1;
+        const float lastArea = 0.5f * perColumn * lastPart * lastPart;
+        row[first] += static_cast<int>(height * firstArea);
+        if (last == first + 2) {
+          row[first + 1] += static_cast<int>(height * (1 - firstArea - lastArea));
+        } else {
+          const float secondArea = perColumn * (1.5f - firstPart);
+          row[first + 1] += static_cast<int>(height * (secondArea - firstArea));
+          for (int column = first + 2; column < last - 1; ++column)
+            row[column] += static_cast<int>(height * perColumn);
+          const float beforeLast = secondArea + float(last - first - 3) * perColumn;
+          row[last - 1] += static_cast<int>(height * (1 - beforeLast - lastArea));
+        }
+        row[last] += static_cast<int>(height * lastArea);
+      }
+      x = next;
+    }
+  }
+
+  /// A subpixel's area in the whole numbers that a row is summed in: fine enough that what each edge cuts off
+  /// does not add up to a 256th across a row.
+  static constexpr int kAreaBits = 20;
+  static constexpr float kAreaUnit = 1 << kAreaBits;
+
+  int _left = 0, _top = 0, _width = 0, _height = 0, _stride = 0;
+  /// What each edge leaves in each subpixel, row after row.
+  std::vector<int> _areas;
+};
 
 /// Averages subpixels into pixels, the pen `phase` subpixels right of a pixel's corner.
 GlyphMask ToPixels(const RowSums& rows, int phase) {
   GlyphMask mask;
-  mask.left = FloorDiv(rows.left + phase, kSubpixels);
+  // The pixel whose last column holds the first sum's first.
+  const int first = rows.left + phase + kSubpixels - 1;
+  mask.left = FloorDiv(first, kSubpixels);
   mask.top = rows.top;
-  const int offsetX = rows.left + phase - mask.left * kSubpixels;
-  mask.width = (offsetX + rows.width - 1) / kSubpixels + 1;
+  // The first sum that lies whole in a pixel.
+  const int start = mask.left * kSubpixels - rows.left - phase;
+  mask.width = (rows.width - 1 - start) / kSubpixels + 1;
   mask.height = rows.height;
   mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
   for (int y = 0; y < mask.height; ++y) {
-    const std::uint16_t* row = &rows.sums[static_cast<std::size_t>(y) * rows.width];
+    const std::uint16_t* row = &rows.sums[static_cast<std::size_t>(y) * rows.width + start];
     std::uint8_t* to = &mask.coverage[static_cast<std::size_t>(y) * mask.width];
-    for (int x = 0; x < mask.width; ++x) {
-      int sum = 0;
-      for (int fine = std::max(0, x * kSubpixels - offsetX);
-           fine < std::min(rows.width, (x + 1) * kSubpixels - offsetX); ++fine)
-        sum += row[fine];
-      to[x] = static_cast<std::uint8_t>(sum / (kSubpixels * kSubpixels));
-    }
+    for (int x = 0; x < mask.width; ++x)
+      to[x] = static_cast<std::uint8_t>(row[x * kSubpixels] / (kSubpixels * kSubpixels));
   }
   return mask;
 }
@@ -279,9 +390,9 @@ class Outlines {
     const Handle<FT_GlyphRec, FT_Done_Glyph> stroked(glyph);
     FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
     if (outline.n_contours == 0) return std::nullopt;
-    const GlyphMask fine = FlatOutline::DrawOutline(_library, outline, 0);
-    if (fine.coverage.empty()) return std::nullopt;
-    drawing.rim = SumRows(fine);
+    const FlatOutline flat(outline, 1, kRimFlatness);
+    if (flat.empty()) return std::nullopt;
+    drawing.rim = RowSummer(flat).Sums();
     return drawing;
   }
 

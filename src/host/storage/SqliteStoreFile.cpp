@@ -40,6 +40,18 @@ void Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
   sqlite3_bind_text(statement, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+/// Steps a kept statement through, and readies it for the next time whatever happens.
+void Run(const Database& database, const Database::Statement& statement) {
+  struct Reset {
+    ~Reset() {
+      sqlite3_reset(statement);
+      sqlite3_clear_bindings(statement);
+    }
+    sqlite3_stmt* statement;
+  } reset{statement.get()};
+  database.Step(statement);
+}
+
 /// Gives a finished draft its real name, once it is safely on the disk.
 void Publish(const fs::path& draft, const fs::path& file) {
   if (const int descriptor = open(draft.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
@@ -105,6 +117,16 @@ class SqliteStoreFile::Checkpointer {
   std::thread _thread;
 };
 
+struct SqliteStoreFile::Statements {
+  explicit Statements(const Database& database)
+      : begin(database.Prepare("BEGIN IMMEDIATE")),
+        commit(database.Prepare("COMMIT")),
+        replace(database.Prepare("REPLACE INTO prefs(key, value) VALUES (?, ?)")),
+        remove(database.Prepare("DELETE FROM prefs WHERE key = ?")) {}
+
+  Database::Statement begin, commit, replace, remove;
+};
+
 int SqliteStoreFile::OnCommit(void* self, sqlite3* connection, const char* /*name*/, int pages) {
   auto& store = *static_cast<SqliteStoreFile*>(self);
   if (pages >= kLongestLog || (pages >= kCheckpointPages && !store._checkpointer)) {
@@ -144,11 +166,13 @@ bool SqliteStoreFile::Open() {
     if (const std::string verdict = ReadText(check.get(), 0); verdict != "ok")
       throw DatabaseError(verdict, true);
     ReadAll();
+    _statements = std::make_unique<Statements>(*_database);
     return true;
   } catch (const DatabaseError& error) {
     if (!error.damaged)
       throw std::runtime_error(fmt::format("Can't open {}: {}", _file.string(), error.what()));
   }
+  _statements.reset();
   _database.reset();
   SetAside();
   return false;
@@ -194,16 +218,16 @@ StoreFile::Values SqliteStoreFile::ReadAll() {
 }
 
 void SqliteStoreFile::Write(const Changes& changes) {
+  Statements& kept = *_statements;
   try {
-    _database->Execute("BEGIN IMMEDIATE");
+    Run(*_database, kept.begin);
     for (const auto& [key, value] : changes) {
-      const Database::Statement change = _database->Prepare(
-          value ? "REPLACE INTO prefs(key, value) VALUES (?, ?)" : "DELETE FROM prefs WHERE key = ?");
+      const Database::Statement& change = value ? kept.replace : kept.remove;
       Bind(change.get(), 1, key);
       if (value) std::visit([&](const auto& held) { Bind(change.get(), 2, held); }, *value);
-      _database->Step(change);
+      Run(*_database, change);
     }
-    _database->Execute("COMMIT");
+    Run(*_database, kept.commit);
   } catch (const DatabaseError&) {
     _database->RollBack();
     throw;

@@ -29,9 +29,14 @@ class SqliteStoreFile final : public StoreFile {
   class Checkpointer;
   static int OnCommit(void* self, sqlite3* connection, const char* name, int pages);
 
+  /// What a write runs, prepared once for the connection's life.
+  struct Statements;
+
   std::filesystem::path _file;
   std::filesystem::path _lastGoodCopy;
   std::unique_ptr<Database> _database;
+  /// After the connection, so that they go first.
+  std::unique_ptr<Statements> _statements;
   /// After the connection, so that it goes first.
   std::unique_ptr<Checkpointer> _checkpointer;
 };

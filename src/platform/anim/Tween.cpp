@@ -1,6 +1,7 @@
 #include "platform/anim/Tween.h"
 
 #include <cmath>
+#include <memory>
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -90,7 +91,33 @@ Tween MoveLocalY(Node& node, float seconds) {
   return Coordinate(node, seconds, 1, &Node::localPosition, &Node::SetLocalPosition);
 }
 Tween MoveWorld(Node& node, float seconds) {
-  return Property(node, seconds, &Node::worldPosition, &Node::SetWorldPosition);
+  // Where a world point falls in the parent is worked out up the whole tree; it is worked out once a run,
+  // when the tween begins or the node changes parents, so that each step costs what a plain move costs.
+  struct InParent {
+    Ref<Node> parent;
+    Affine fromWorld;
+    /// The anchored position's origin in the parent.
+    Vec2 anchor{0};
+  };
+  const Ref<Node> ref(&node);
+  const auto frame = std::make_shared<InParent>();
+  return Tween(
+      seconds,
+      [=] {
+        frame->parent = nullptr;
+        return ref ? ref->worldPosition() : Vec2(0);
+      },
+      [=](Vec2 world) {
+        Node* parent = ref ? ref->parent() : nullptr;
+        if (!parent) return;
+        if (frame->parent.get() != parent) {
+          const std::optional<Affine> fromWorld = parent->ToWorld().Inverse();
+          // A parent that flattens the plane has no point for it.
+          if (!fromWorld) return ref->SetWorldPosition(world);
+          *frame = {Ref(parent), *fromWorld, ref->localPosition() - ref->anchoredPosition()};
+        }
+        ref->SetAnchoredPosition(frame->fromWorld.Point(world) - frame->anchor);
+      });
 }
 Tween MovePivot(Node& node, float seconds) { return Property(node, seconds, &Node::pivot, &Node::SetPivot); }
 Tween MoveAnchorMin(Node& node, float seconds) {

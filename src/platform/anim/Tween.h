@@ -51,6 +51,8 @@ Tween MoveX(Node& node, float seconds);
 Tween MoveY(Node& node, float seconds);
 Tween MoveLocal(Node& node, float seconds);
 Tween MoveLocalY(Node& node, float seconds);
+/// Takes the parent's place in the world as it stands when the tween begins: should the parent move
+/// meanwhile, the node moves with it.
 Tween MoveWorld(Node& node, float seconds);
 Tween MovePivot(Node& node, float seconds);
 Tween MoveAnchorMin(Node& node, float seconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +19,21 @@ class StoreFile {
   virtual ~StoreFile() = default;
 
   virtual Values ReadAll() = 0;
-  /// Writes all of the changes or, throwing, none of them.
+  /// Writes all of the changes or, throwing, none of them. The store calls it from a thread of its own, one
+  /// call at a time.
   virtual void Write(const Changes& changes) = 0;
 };
 
 /// The player's progress and settings. A value of another type than the one asked for reads as absent.
+/// What is read is always what was last set; the file is written on a thread of the store's own, so that a
+/// frame never waits for the disk.
 class Store {
  public:
   explicit Store(StoreFile& file);
+  /// Writes what was committed before it ends. What was set and never committed is dropped.
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
 
   bool Has(std::string_view key) const { return _values.contains(key); }
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -40,8 +48,12 @@ class Store {
 
   /// Asks for everything changed so far to be written when this frame ends.
   void Save() { _saveAsked = true; }
-  /// Writes what `Save` asked for in one transaction. A failure is logged and tried again at the next call.
+  /// Hands what `Save` asked for to the writer, which writes it in one transaction and returns at once. A
+  /// write that fails is logged, kept, and tried again together with what is committed after it.
   void Commit();
+  /// Commits, and waits until everything committed is on the file, trying a failed write once more at once.
+  /// Whether it all is.
+  bool Flush();
 
   const StoreFile::Values& values() const { return _values; }
 
@@ -50,9 +62,10 @@ class Store {
   template <class T>
   T Get(std::string_view key, T fallback) const;
 
-  StoreFile& _file;
+  class Writer;
+
   StoreFile::Values _values;
   StoreFile::Changes _changes;
   bool _saveAsked = false;
-  bool _failing = false;
+  std::unique_ptr<Writer> _writer;
 };

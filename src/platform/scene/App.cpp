@@ -111,7 +111,7 @@ void App::SetFocus(bool focused) {
 
 void App::Flush() {
   _store->Save();
-  _store->Commit();
+  _store->Flush();
 }
 
 DateTime App::Now() const { return _device.clock->Now(); }

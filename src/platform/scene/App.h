@@ -52,7 +52,7 @@ class App final : public Object {
   /// The picture as it is now, valid until the next frame.
   const DrawList& Draw();
   void SetFocus(bool focused);
-  /// Commits every change to the store, saved or not.
+  /// Commits every change to the store, saved or not, and waits until it is on the disk.
   void Flush();
 
   /// Asks the host to end the run after this frame.
