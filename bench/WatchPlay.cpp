@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "bench/BareReplay.h"
@@ -14,9 +15,13 @@
 
 namespace {
 
-/// Drawing each frame under a software renderer would take the series hours, so the window gets every frame
-/// that brings a texture to upload, and one in so many of the rest.
+/// Drawing each frame under a software renderer would take the series hours. The window gets, as it would
+/// in play, every frame that brings a texture to upload and every one drawn while pictures are still on their
+/// way, which the host's loop draws again until they are there; then the first frames of whatever follows a
+/// new texture or the cover's opening, in which layers are made and drawn for the first time; and of the
+/// rest, one in so many.
 constexpr int kShowEvery = 60;
+constexpr int kShowAfterChange = 12;
 /// The renderer drops a texture that it has not drawn for half a minute of real time, which here passes in a
 /// moment. So the copies that it would drop are dropped at each minute of game time instead, whatever their
 /// idle time: it holds at least as much as in real play for the second half of each minute, and less only in
@@ -24,18 +29,26 @@ constexpr int kShowEvery = 60;
 constexpr double kTextureLife = 60;
 /// The stall that the bench allows: the frames that take longer are counted.
 constexpr double kMostStall = 16e-3;
+/// The slowest frames that are told in full, with what the renderer spent them on.
+constexpr std::size_t kToldFrames = 12;
+
+struct SlowFrame {
+  double seconds;
+  std::string told;
+};
+
+std::string Ms(double seconds) { return fmt::format("{:.1f}", seconds * 1e3); }
 
 }  // namespace
 
 Json WatchPlay() {
   WindowedRig game;
   NewTextures textures;
-  int sinceShown = 0;
+  int sinceShown = 0, sinceChange = kShowAfterChange;
   bool watching = false;
-  double longest = 0;
-  std::string longestAt;
   /// Outside a closed cover, and of those the ones over the limit.
   int frames = 0, stalls = 0;
+  std::vector<SlowFrame> slowest;
   game.rig.options.runFrame = [&](App& app, float seconds) {
     if (std::floor(app.time().now / kTextureLife) != std::floor((app.time().now + seconds) / kTextureLife)) {
       game.Show(app.Draw());
@@ -46,24 +59,43 @@ Json WatchPlay() {
     app.Frame(seconds);
     const double frame = watch.Seconds();
     double drawn = frame, shown = frame;
-    if (app.NeedsDraw()) {
+    const bool closed = closedBefore || CoverClosed();
+    if (closedBefore != CoverClosed()) sinceChange = 0;
+    bool showed = false;
+    if (app.NeedsDraw() || !game.PicturesReady()) {
       const DrawList& list = app.Draw();
       drawn = watch.Seconds();
-      if (textures.In(list) || ++sinceShown >= kShowEvery) {
+      const bool brings = textures.In(list);
+      if (brings) sinceChange = 0;
+      if (brings || !game.PicturesReady() || sinceChange++ < kShowAfterChange || ++sinceShown >= kShowEvery) {
         game.Show(list);
         sinceShown = 0;
+        showed = true;
       }
       shown = watch.Seconds();
     }
-    if (!watching || closedBefore || CoverClosed()) return;
+    if (!watching || closed) return;
     ++frames;
     if (shown <= kMostStall) return;
     ++stalls;
-    if (shown <= longest) return;
-    longest = shown;
-    longestAt = fmt::format("{}: frame {:.1f} ms, draw list {:.1f} ms, renderer {:.1f} ms",
-                            Strings::Join(game.rig.Stack(), " > "), frame * 1e3, (drawn - frame) * 1e3,
-                            (shown - drawn) * 1e3);
+    if (slowest.size() == kToldFrames && shown <= slowest.back().seconds) return;
+    std::string told = fmt::format("{}: frame {} ms, draw list {} ms", Strings::Join(game.rig.Stack(), " > "),
+                                   Ms(frame), Ms(drawn - frame));
+    if (showed) {
+      const FrameStats& stats = game.LastFrame();
+      told += fmt::format(
+          "; renderer {} ms: planning {}, waiting for decodes {}, uploading {} ({:.1f} MB, {} textures "
+          "made), "
+          "drawing in all {}, presenting {}; {} layers made ({} canvases), {} shown, {} triangles, overdraw "
+          "{:.2f}",
+          Ms(shown - drawn), Ms(stats.planSeconds), Ms(stats.waitSeconds), Ms(stats.uploadSeconds),
+          static_cast<double>(stats.uploadedBytes) / (1 << 20), stats.texturesMade, Ms(stats.drawSeconds),
+          Ms(stats.presentSeconds), stats.layersMade, stats.canvasesMade, stats.layers, stats.triangles,
+          stats.overdraw());
+    }
+    if (slowest.size() == kToldFrames) slowest.pop_back();
+    slowest.insert(std::ranges::upper_bound(slowest, shown, std::greater{}, &SlowFrame::seconds),
+                   SlowFrame{shown, std::move(told)});
   };
 
   // The launch's first frame has a line of its own.
@@ -76,9 +108,13 @@ Json WatchPlay() {
     inUse.emplace_back(ProcessStats::AllocatedMegabytes());
     return true;
   });
+  Json::Array told;
+  for (const SlowFrame& frame : slowest)
+    told.emplace_back(fmt::format("{} ms, {}", Ms(frame.seconds), frame.told));
   return Json()
-      .Set("longest", longest)
-      .Set("longestAt", longestAt)
+      .Set("longest", slowest.empty() ? 0.0 : slowest.front().seconds)
+      .Set("longestAt", slowest.empty() ? std::string() : slowest.front().told)
+      .Set("slowest", std::move(told))
       .Set("frames", frames)
       .Set("stalls", stalls)
       .Set("residentAfter", std::move(resident))

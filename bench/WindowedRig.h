@@ -17,6 +17,10 @@ class WindowedRig {
   /// Drops the renderer's copies of the textures that are left out of the last picture, as it does with those
   /// long left out.
   void DropIdleTextures() { _window->renderer().textures().DropLeftOut(); }
+  /// Whether every picture of the last frame shown was drawn whole: the host's loop draws again until then.
+  bool PicturesReady() const { return _window->PicturesReady(); }
+  /// What the renderer spent on the frame that it drew last.
+  const FrameStats& LastFrame() const { return _window->renderer().lastFrame(); }
   /// In pixels.
   Vec2 WindowSize() const { return _window->SizeInPoints(); }
   Vec2 CanvasSize() const { return _window->CanvasSize(); }

@@ -250,6 +250,8 @@ void AddPlay(Table& table, const std::optional<Desktop>& desktop, std::optional<
     table.AddUnmeasured(growthWhat, error.what(), growthTarget);
     return;
   }
+  fmt::print(stderr, "The slowest frames outside a closed cover:\n");
+  for (const Json& frame : figures["slowest"].AsArray()) fmt::print(stderr, "  {}\n", frame.AsString());
   const bool complete = figures["lastSolved"].AsInt() == 11;
   const double stall = figures["longest"].AsDouble();
   table.Add(stallWhat,

@@ -173,6 +173,7 @@ void SdlRenderer::DropLayers() {
 }
 
 void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
+  const auto start = std::chrono::steady_clock::now();
   _textures.Prepare(list, viewport);
   // Layers hold whole pixels of one viewport.
   if (_viewport != viewport) {
@@ -197,7 +198,19 @@ void SdlRenderer::Draw(const DrawList& list, const Viewport& viewport) {
   _textures.Sweep();
   // A layer made without a picture would keep the hole once the picture came, as its key is the same.
   if (_frame.leftOut > 0 && _frame.layersMade > 0) _compositor.Forget();
+  const TextureCache::Work& work = _textures.work();
+  _frame.uploadedBytes = work.uploadedBytes;
+  _frame.texturesMade = work.texturesMade;
+  _frame.waitSeconds = work.waitSeconds;
+  _frame.uploadSeconds = work.uploadSeconds;
+  _frame.drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   _lastFrame = _frame;
+}
+
+void SdlRenderer::Present() {
+  const auto start = std::chrono::steady_clock::now();
+  SDL_RenderPresent(_renderer.get());
+  _lastFrame.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SdlRenderer::DrawPlainly(const DrawList& list) {
@@ -261,6 +274,7 @@ void SdlRenderer::BeginLayer(std::uint64_t id, const Rect& bounds) {
   if (!fits) {
     layer.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                           pixels.w, pixels.h));
+    ++_frame.canvasesMade;
   }
   if (!layer.texture || SDL_SetRenderTarget(_renderer.get(), layer.texture.get()) != 0) {
     // Its run is drawn straight into the window instead, and the next picture tries no layer it has.

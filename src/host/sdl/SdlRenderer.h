@@ -22,6 +22,18 @@ struct FrameStats {
   int leftOut = 0;
   /// Spent planning it.
   double planSeconds = 0;
+  /// Layer canvases that it had to make, rather than drawing anew into one of the same size.
+  int canvasesMade = 0;
+  /// Pictures' pixels that it uploaded, in bytes, their mipmaps included, and the textures made for them.
+  std::size_t uploadedBytes = 0;
+  int texturesMade = 0;
+  /// Spent waiting for pictures still being decoded, and uploading pixels.
+  double waitSeconds = 0;
+  double uploadSeconds = 0;
+  /// The whole drawing, and then the presenting, in which the card or a software renderer's threads finish
+  /// what was drawn.
+  double drawSeconds = 0;
+  double presentSeconds = 0;
 
   /// How many times over the window was shaded.
   double overdraw() const { return windowPixels > 0 ? shadedPixels / windowPixels : 0; }
@@ -39,7 +51,7 @@ class SdlRenderer {
   void Draw(const DrawList& list, const Viewport& viewport);
   /// What has been drawn and not yet presented.
   Bitmap ReadPixels() const;
-  void Present() { SDL_RenderPresent(_renderer.get()); }
+  void Present();
   TextureCache& textures() { return _textures; }
   const TextureCache& textures() const { return _textures; }
   /// For when the renderer has lost its textures.

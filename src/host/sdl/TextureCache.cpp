@@ -120,6 +120,7 @@ TextureCache::~TextureCache() = default;
 void TextureCache::Prepare(const DrawList& list, const Viewport& viewport) {
   _frameEnd = SteadyClock::now() + kCoveredUploadTime;
   _slicedThisFrame = false;
+  _work = {};
   ++_frames;
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.texture) continue;
@@ -349,6 +350,7 @@ void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
     copy.complete = true;
     return;
   }
+  const auto uploading = SteadyClock::now();
   // Each frame moves on by a slice at least.
   while (copy.uploadedRows < copy.height &&
          (!std::exchange(_slicedThisFrame, true) || SteadyClock::now() < until)) {
@@ -357,11 +359,16 @@ void TextureCache::Advance(Copy& copy, SteadyClock::time_point until) {
     SDL_UpdateTexture(copy.texture.get(), &rows, bitmap->pixels.data() + std::size_t(rows.y) * copy.width * 4,
                       copy.width * 4);
     copy.uploadedRows += rows.h;
+    _work.uploadedBytes += std::size_t(rows.w) * rows.h * 4;
   }
-  if (copy.uploadedRows < copy.height) return;
+  if (copy.uploadedRows < copy.height) {
+    _work.uploadSeconds += std::chrono::duration<double>(SteadyClock::now() - uploading).count();
+    return;
+  }
   // One that starts from a smaller mipmap never has the card make the finer ones from it.
   const std::span smaller = std::span(mipmaps).subspan(copy.firstLevel);
   if (!smaller.empty()) copy.mipmapped = UploadMipmaps(*copy.texture, smaller);
+  _work.uploadSeconds += std::chrono::duration<double>(SteadyClock::now() - uploading).count();
   copy.mipmapped = copy.mipmapped || copy.firstLevel > 0;
   copy.opaque = copy.decoding->opaque;
   copy.decoding.reset();
@@ -373,9 +380,11 @@ void TextureCache::Finish(Copy& copy) {
     if (copy.onWorker) {
       // What has been drawn so far is drawn meanwhile: the card, or a software renderer's threads, get on
       // with it while this one waits.
+      const auto waiting = SteadyClock::now();
       SDL_RenderFlush(&_renderer);
       if (_flush) _flush();
       copy.decoding->Wait();
+      _work.waitSeconds += std::chrono::duration<double>(SteadyClock::now() - waiting).count();
     } else {
       copy.decoding->Finish(copy.source->Pixels());
     }
@@ -392,6 +401,7 @@ bool TextureCache::StartTexture(Copy& copy, const Bitmap& bitmap) {
   }
   copy.width = bitmap.width;
   copy.height = bitmap.height;
+  ++_work.texturesMade;
   SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
   return true;
@@ -406,7 +416,7 @@ bool TextureCache::NeedsMipmaps(const Copy& copy) const {
 
 // SDL has none of its own, and without them art that is shown at under half its size looks ragged. They are
 // made beside the decoding; only a picture that is later drawn smaller than at first has the card make them.
-bool TextureCache::UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> mipmaps) const {
+bool TextureCache::UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> mipmaps) {
   const auto image = FindGl<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>(
       "glTexImage2D");
   const auto store = FindGl<void(GLenum, GLint)>("glPixelStorei");
@@ -417,6 +427,7 @@ bool TextureCache::UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> m
     const Bitmap& mipmap = mipmaps[level];
     image(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mipmap.width, mipmap.height, 0, GL_RGBA,
           GL_UNSIGNED_BYTE, mipmap.pixels.data());
+    _work.uploadedBytes += mipmap.pixels.size();
   }
   SampleMipmaps(static_cast<int>(mipmaps.size()));
   SDL_GL_UnbindTexture(&texture);

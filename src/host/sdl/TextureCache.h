@@ -47,6 +47,15 @@ class TextureCache {
   /// Whether every picture of the last frame was drawn whole.
   bool Ready() const { return _ready; }
 
+  /// What a frame cost, from its `Prepare` on.
+  struct Work {
+    std::size_t uploadedBytes = 0;
+    int texturesMade = 0;
+    double waitSeconds = 0;
+    double uploadSeconds = 0;
+  };
+  const Work& work() const { return _work; }
+
  private:
   struct Decoding;
   struct Copy {
@@ -105,7 +114,7 @@ class TextureCache {
   void Finish(Copy& copy);
   bool StartTexture(Copy& copy, const Bitmap& bitmap);
   bool NeedsMipmaps(const Copy& copy) const;
-  bool UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> mipmaps) const;
+  bool UploadMipmaps(SDL_Texture& texture, std::span<const Bitmap> mipmaps);
   void AddMipmapsLater(Copy& copy);
   void AddMipmaps(SDL_Texture& texture) const;
   void SampleMipmaps(int levels) const;
@@ -120,6 +129,7 @@ class TextureCache {
   std::chrono::steady_clock::time_point _lastPicture;
   bool _slicedThisFrame = false;
   std::uint64_t _frames = 0;
+  Work _work;
   std::chrono::steady_clock::time_point _frameEnd;
   std::unordered_map<const Texture*, Copy> _copies;
   /// The pictures of a frame still on their way, whether it draws them or something opaque hides them.
