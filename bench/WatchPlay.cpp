@@ -48,6 +48,11 @@ Json WatchPlay() {
   bool watching = false;
   /// Outside a closed cover, and of those the ones over the limit.
   int frames = 0, stalls = 0;
+  /// Of the frames over the limit, those that waited for a decode, those that uploaded pictures without
+  /// waiting, and those that did neither, whose time went on drawing.
+  int waited = 0, uploaded = 0, drew = 0;
+  /// Frames held back for their new pictures, the last picture staying.
+  int held = 0;
   std::vector<SlowFrame> slowest;
   game.rig.options.runFrame = [&](App& app, float seconds) {
     if (std::floor(app.time().now / kTextureLife) != std::floor((app.time().now + seconds) / kTextureLife)) {
@@ -76,8 +81,13 @@ Json WatchPlay() {
     }
     if (!watching || closed) return;
     ++frames;
+    if (showed && game.LastFrame().held) ++held;
     if (shown <= kMostStall) return;
     ++stalls;
+    if (showed) {
+      const FrameStats& stats = game.LastFrame();
+      ++(stats.waitSeconds > 0 ? waited : stats.uploadedBytes > 0 ? uploaded : drew);
+    }
     if (slowest.size() == kToldFrames && shown <= slowest.back().seconds) return;
     std::string told = fmt::format("{}: frame {} ms, draw list {} ms", Strings::Join(game.rig.Stack(), " > "),
                                    Ms(frame), Ms(drawn - frame));
@@ -117,6 +127,10 @@ Json WatchPlay() {
       .Set("slowest", std::move(told))
       .Set("frames", frames)
       .Set("stalls", stalls)
+      .Set("stallsWaiting", waited)
+      .Set("stallsUploading", uploaded)
+      .Set("stallsDrawing", drew)
+      .Set("held", held)
       .Set("residentAfter", std::move(resident))
       .Set("allocatedAfter", std::move(inUse))
       .Set("peak", ProcessStats::PeakMegabytes())

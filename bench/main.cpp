@@ -250,6 +250,12 @@ void AddPlay(Table& table, const std::optional<Desktop>& desktop, std::optional<
     table.AddUnmeasured(growthWhat, error.what(), growthTarget);
     return;
   }
+  fmt::print(
+      stderr,
+      "Of the frames over {}: {} waited for a decode, {} uploaded pictures without waiting, {} only drew; "
+      "{} frames were held back for their new pictures\n",
+      Milliseconds(kMostStall), figures["stallsWaiting"].AsInt(), figures["stallsUploading"].AsInt(),
+      figures["stallsDrawing"].AsInt(), figures["held"].AsInt());
   fmt::print(stderr, "The slowest frames outside a closed cover:\n");
   for (const Json& frame : figures["slowest"].AsArray()) fmt::print(stderr, "  {}\n", frame.AsString());
   const bool complete = figures["lastSolved"].AsInt() == 11;
