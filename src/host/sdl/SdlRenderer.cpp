@@ -220,12 +220,11 @@ void SdlRenderer::DrawPlainly(const DrawList& list) {
 
 void SdlRenderer::DrawComposed(const DrawList& list) {
   const auto start = std::chrono::steady_clock::now();
-  // A picture still being decoded counts as see-through, so that planning does not wait for it: it is
-  // waited for where it is drawn, while what lies under it is being drawn.
-  const Compositor::Plan& plan = _compositor.Compose(list, [this](const Texture* texture) {
-    if (!texture) return true;
-    return !_textures.StillDecoding(*texture) && _textures.Get(*texture) && _textures.IsOpaque(*texture);
-  });
+  // A picture not yet uploaded counts as see-through, so that planning neither waits for it nor uploads it
+  // whole, as one that lies under an opaque panel is uploaded a slice a frame: one that is drawn is waited
+  // for where it is drawn, while what lies under it is being drawn.
+  const Compositor::Plan& plan = _compositor.Compose(
+      list, [this](const Texture* texture) { return !texture || _textures.IsOpaque(*texture); });
   _frame.planSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (const std::uint64_t id : plan.dropped) {
     const auto layer = _layers.find(id);

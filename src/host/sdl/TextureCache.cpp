@@ -184,12 +184,6 @@ bool TextureCache::OnItsWay(const Texture& texture) const {
   return found != _copies.end() && !found->second.complete;
 }
 
-bool TextureCache::StillDecoding(const Texture& texture) const {
-  const auto found = _copies.find(&texture);
-  return found != _copies.end() && found->second.onWorker && found->second.decoding &&
-         !found->second.decoding->Done();
-}
-
 bool TextureCache::IsOpaque(const Texture& texture) const {
   const auto found = _copies.find(&texture);
   return found != _copies.end() && found->second.source && found->second.complete && found->second.opaque;

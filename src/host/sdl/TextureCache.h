@@ -25,8 +25,6 @@ class TextureCache {
   SDL_Texture* Get(const Texture& texture);
   /// Whether it is left out of covered frames for now, as its pixels are still on their way.
   bool OnItsWay(const Texture& texture) const;
-  /// Whether its pixels are still being decoded on a worker, which a frame that draws it would wait for.
-  bool StillDecoding(const Texture& texture) const;
   /// Whether every pixel of it is opaque, as far as is known yet.
   bool IsOpaque(const Texture& texture) const;
   /// Counts a texture as in the picture though it is not drawn, as one whose pixels a layer shows.
