@@ -51,8 +51,6 @@ Json WatchPlay() {
   /// Of the frames over the limit, those that waited for a decode, those that uploaded pictures without
   /// waiting, and those that did neither, whose time went on drawing.
   int waited = 0, uploaded = 0, drew = 0;
-  /// Frames held back for their new pictures, the last picture staying.
-  int held = 0;
   std::vector<SlowFrame> slowest;
   game.rig.options.runFrame = [&](App& app, float seconds) {
     if (std::floor(app.time().now / kTextureLife) != std::floor((app.time().now + seconds) / kTextureLife)) {
@@ -81,7 +79,6 @@ Json WatchPlay() {
     }
     if (!watching || closed) return;
     ++frames;
-    if (showed && game.LastFrame().held) ++held;
     if (shown <= kMostStall) return;
     ++stalls;
     if (showed) {
@@ -130,7 +127,6 @@ Json WatchPlay() {
       .Set("stallsWaiting", waited)
       .Set("stallsUploading", uploaded)
       .Set("stallsDrawing", drew)
-      .Set("held", held)
       .Set("residentAfter", std::move(resident))
       .Set("allocatedAfter", std::move(inUse))
       .Set("peak", ProcessStats::PeakMegabytes())

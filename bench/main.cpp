@@ -252,10 +252,9 @@ void AddPlay(Table& table, const std::optional<Desktop>& desktop, std::optional<
   }
   fmt::print(
       stderr,
-      "Of the frames over {}: {} waited for a decode, {} uploaded pictures without waiting, {} only drew; "
-      "{} frames were held back for their new pictures\n",
+      "Of the frames over {}: {} waited for a decode, {} uploaded pictures without waiting, {} only drew\n",
       Milliseconds(kMostStall), figures["stallsWaiting"].AsInt(), figures["stallsUploading"].AsInt(),
-      figures["stallsDrawing"].AsInt(), figures["held"].AsInt());
+      figures["stallsDrawing"].AsInt());
   fmt::print(stderr, "The slowest frames outside a closed cover:\n");
   for (const Json& frame : figures["slowest"].AsArray()) fmt::print(stderr, "  {}\n", frame.AsString());
   const bool complete = figures["lastSolved"].AsInt() == 11;
