@@ -1,7 +1,9 @@
 #include "rig/DrawLists.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 #include "platform/scene/Node.h"
@@ -40,12 +42,24 @@ std::string PainterOf(const DrawList& list, int index) {
   return found && found->source ? " (" + static_cast<const Node*>(found->source)->Path() + ")" : "";
 }
 
+/// To the bit, as a copy would be: a painter that wrote -0 for 0 has not copied.
+bool SameBits(const Vertex& a, const Vertex& b) {
+  const auto bits = [](const Vertex& vertex) {
+    return std::array{std::bit_cast<std::uint32_t>(vertex.position.x),
+                      std::bit_cast<std::uint32_t>(vertex.position.y),
+                      std::bit_cast<std::uint32_t>(vertex.uv.x), std::bit_cast<std::uint32_t>(vertex.uv.y),
+                      std::uint32_t(vertex.r) << 24 | std::uint32_t(vertex.g) << 16 |
+                          std::uint32_t(vertex.b) << 8 | std::uint32_t(vertex.a)};
+  };
+  return bits(a) == bits(b);
+}
+
 }  // namespace
 
 std::string DifferenceOf(const DrawList& seen, const DrawList& wanted) {
   const std::size_t vertices = std::min(seen.vertices.size(), wanted.vertices.size());
   for (std::size_t i = 0; i < vertices; ++i) {
-    if (std::memcmp(&seen.vertices[i], &wanted.vertices[i], sizeof(Vertex)) != 0) {
+    if (!SameBits(seen.vertices[i], wanted.vertices[i])) {
       const auto at = std::ranges::find(wanted.indices, static_cast<int>(i));
       return "vertex " + std::to_string(i) + PainterOf(wanted, static_cast<int>(at - wanted.indices.begin()));
     }
